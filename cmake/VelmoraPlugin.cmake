@@ -1,0 +1,94 @@
+# Turns one plug-in folder into a VST3 deliverable.
+#
+# The folder's CMakeLists.txt calls velmora_add_plugin() with the product's
+# identity; its sources are every .cpp in the folder, its assets everything in
+# resources/ plus the shared assets, and its factory presets the readable
+# states in presets/, packed into Factory.zip at build time.
+
+set(VELMORA_FRAMEWORK_DIR "${CMAKE_CURRENT_LIST_DIR}/../framework")
+set(VELMORA_SHARED_RESOURCES_DIR "${CMAKE_CURRENT_LIST_DIR}/../resources/shared")
+file(GLOB VELMORA_FRAMEWORK_SOURCES CONFIGURE_DEPENDS "${VELMORA_FRAMEWORK_DIR}/*.cpp")
+file(GLOB VELMORA_SHARED_RESOURCES CONFIGURE_DEPENDS "${VELMORA_SHARED_RESOURCES_DIR}/*.png"
+     "${VELMORA_SHARED_RESOURCES_DIR}/*.ttf" "${VELMORA_SHARED_RESOURCES_DIR}/*.svg")
+
+# Settings every JUCE target of the project shares, deliverables and tools alike.
+function(velmora_juce_settings target)
+    target_compile_definitions(${target} PUBLIC
+        JUCE_WEB_BROWSER=0
+        JUCE_USE_CURL=0
+        JUCE_VST3_CAN_REPLACE_VST2=0
+        JUCE_DISPLAY_SPLASH_SCREEN=0
+        JUCE_USE_FLAC=0
+        JUCE_USE_OGGVORBIS=0
+        JUCE_MODAL_LOOPS_PERMITTED=1)
+endfunction()
+
+# velmora_add_plugin(PRODUCT <Name> CODE <4 chars> CATEGORIES <Fx ...> PATCH_EXTENSION <ext>)
+function(velmora_add_plugin)
+    cmake_parse_arguments(ARG "" "PRODUCT;CODE;PATCH_EXTENSION" "CATEGORIES" ${ARGN})
+    set(folder "${CMAKE_CURRENT_SOURCE_DIR}")
+    set(target ${ARG_PRODUCT})
+
+    juce_add_plugin(${target}
+        PRODUCT_NAME "${ARG_PRODUCT}"
+        COMPANY_NAME "Velmora"
+        COMPANY_WEBSITE "https://velmora.example"
+        COMPANY_EMAIL "support@velmora.example"
+        VERSION "${PROJECT_VERSION}"
+        PLUGIN_MANUFACTURER_CODE Velm
+        PLUGIN_CODE ${ARG_CODE}
+        FORMATS VST3
+        IS_SYNTH FALSE
+        NEEDS_MIDI_INPUT TRUE
+        NEEDS_MIDI_OUTPUT FALSE
+        IS_MIDI_EFFECT FALSE
+        EDITOR_WANTS_KEYBOARD_FOCUS TRUE
+        VST3_CATEGORIES ${ARG_CATEGORIES}
+        COPY_PLUGIN_AFTER_BUILD FALSE)
+
+    file(GLOB plugin_sources CONFIGURE_DEPENDS "${folder}/*.cpp")
+    target_sources(${target} PRIVATE ${plugin_sources} ${VELMORA_FRAMEWORK_SOURCES})
+    target_include_directories(${target} PUBLIC "${folder}" "${VELMORA_FRAMEWORK_DIR}")
+
+    # Factory presets: readable XML in presets/, packed as plug-in states.
+    file(GLOB preset_sources CONFIGURE_DEPENDS "${folder}/presets/*.xml")
+    set(factory_zip "${CMAKE_CURRENT_BINARY_DIR}/Factory.zip")
+    if(NOT EXISTS "${factory_zip}")
+        file(TOUCH "${factory_zip}") # juce_add_binary_data wants it at configure time
+    endif()
+    add_custom_command(OUTPUT "${factory_zip}"
+        COMMAND velmora-factory-archive "${factory_zip}" "${ARG_PATCH_EXTENSION}" ${preset_sources}
+        DEPENDS velmora-factory-archive ${preset_sources}
+        COMMENT "Packing ${ARG_PRODUCT} factory presets"
+        VERBATIM)
+
+    file(GLOB plugin_resources CONFIGURE_DEPENDS "${folder}/resources/*")
+    juce_add_binary_data(${target}Assets
+        NAMESPACE BinaryData
+        SOURCES ${VELMORA_SHARED_RESOURCES} ${plugin_resources} "${factory_zip}")
+    # JUCE regenerates its binary data only when the file list changes; make it
+    # follow the files' content too.
+    add_custom_command(
+        OUTPUT "${CMAKE_CURRENT_BINARY_DIR}/juce_binarydata_${target}Assets/JuceLibraryCode/BinaryData1.cpp"
+        APPEND
+        DEPENDS ${VELMORA_SHARED_RESOURCES} ${plugin_resources} "${factory_zip}")
+
+    velmora_juce_settings(${target})
+    target_compile_definitions(${target} PUBLIC JUCE_STRICT_REFCOUNTEDPOINTER=1)
+
+    target_link_libraries(${target}
+        PRIVATE
+            ${target}Assets
+        PUBLIC
+            juce::juce_audio_utils
+            juce::juce_dsp
+            fmt::fmt
+            juce::juce_recommended_config_flags
+            juce::juce_recommended_lto_flags
+            juce::juce_recommended_warning_flags)
+
+    # Hosts find user plug-ins in ~/.vst3; tests find the built bundle through
+    # $<GENEX_EVAL:$<TARGET_PROPERTY:<Name>_VST3,JUCE_PLUGIN_ARTEFACT_FILE>>.
+    get_target_property(bundle ${target}_VST3 JUCE_PLUGIN_ARTEFACT_FILE)
+    install(DIRECTORY "${bundle}" DESTINATION "$ENV{HOME}/.vst3" USE_SOURCE_PERMISSIONS)
+endfunction()

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <atomic>
+
+/** One parameter's value as a block sees it: taken once per block, before the
+    first sample, so that every sample of the block uses the same value. */
+struct ParameterSnapshot
+{
+    double current = 0.0;
+    double previous = 0.0;
+
+    void update (const std::atomic<float>& raw) noexcept
+    {
+        previous = current;
+        current = (double) raw.load (std::memory_order_relaxed);
+    }
+};

@@ -1,0 +1,243 @@
+#include "PluginProcessor.h"
+
+namespace
+{
+    const juce::Identifier stateType { "Parameters" };
+    const juce::String midiLearnTag { "MIDI_LEARN" };
+    const juce::String mappingTag { "MAPPING" };
+    constexpr int minimumWorkBufferSize = 8192;
+
+    template <typename Sample>
+    void clearOutputsBeyondInputs (const juce::AudioProcessor& processor, juce::AudioBuffer<Sample>& buffer)
+    {
+        const auto numSamples = buffer.getNumSamples();
+
+        for (auto channel = processor.getTotalNumInputChannels();
+             channel < processor.getTotalNumOutputChannels() && channel < buffer.getNumChannels();
+             ++channel)
+            buffer.clear (channel, 0, numSamples);
+    }
+}
+
+PluginProcessor::PluginProcessor (const PluginDescriptor& pluginDescriptor,
+                                  juce::AudioProcessorValueTreeState::ParameterLayout layout)
+    : descriptor (pluginDescriptor),
+      valueTreeState (*this, nullptr, stateType, std::move (layout)),
+      editorWidth (pluginDescriptor.initialEditorWidth),
+      editorHeight (pluginDescriptor.initialEditorHeight)
+{
+    valueTreeState.state.addListener (this);
+}
+
+PluginProcessor::~PluginProcessor()
+{
+    valueTreeState.state.removeListener (this);
+}
+
+const juce::String PluginProcessor::getName() const
+{
+    return descriptor.name;
+}
+
+void PluginProcessor::prepareToPlay (double sampleRate, int samplesPerBlock)
+{
+    const auto blockSize = std::max (samplesPerBlock, minimumWorkBufferSize);
+    const auto channels = std::max (getTotalNumInputChannels(), getTotalNumOutputChannels());
+    workBuffer.setSize (channels, blockSize);
+    prepareEffect (sampleRate, blockSize);
+}
+
+void PluginProcessor::processBlock (juce::AudioBuffer<double>& buffer, juce::MidiBuffer& midi)
+{
+    juce::ScopedNoDenormals noDenormals;
+    clearOutputsBeyondInputs (*this, buffer);
+    processBlockDouble (buffer, midi);
+}
+
+void PluginProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi)
+{
+    juce::ScopedNoDenormals noDenormals;
+    const auto numChannels = buffer.getNumChannels();
+    const auto numSamples = buffer.getNumSamples();
+
+    clearOutputsBeyondInputs (*this, buffer);
+
+    // Grows only when a block is longer or wider than prepared; never shrinks.
+    workBuffer.setSize (numChannels, numSamples, false, false, true);
+
+    for (int channel = 0; channel < numChannels; ++channel)
+    {
+        const auto* source = buffer.getReadPointer (channel);
+        auto* destination = workBuffer.getWritePointer (channel);
+
+        for (int i = 0; i < numSamples; ++i)
+            destination[i] = (double) source[i];
+    }
+
+    processBlockDouble (workBuffer, midi);
+
+    for (int channel = 0; channel < numChannels; ++channel)
+    {
+        const auto* source = workBuffer.getReadPointer (channel);
+        auto* destination = buffer.getWritePointer (channel);
+
+        for (int i = 0; i < numSamples; ++i)
+            destination[i] = (float) source[i];
+    }
+}
+
+void PluginProcessor::handleMidiLearnEvents (const juce::MidiBuffer& midi)
+{
+    for (const auto metadata : midi)
+    {
+        if (metadata.numBytes > 3 || metadata.numBytes < 1)
+            continue;
+
+        const auto* bytes = metadata.data;
+        handleMidiLearnMessage (bytes[0],
+                                metadata.numBytes > 1 ? bytes[1] : (juce::uint8) 0,
+                                metadata.numBytes > 2 ? bytes[2] : (juce::uint8) 0);
+    }
+}
+
+void PluginProcessor::handleMidiLearnMessage (juce::uint8 status, juce::uint8 data1, juce::uint8 data2)
+{
+    if ((status & 0xF0) != 0xB0)
+        return;
+
+    if (! controllerParser.feed (status, data1, data2)
+        || controllerParser.getStatus() != MidiControllerParser::Status::complete)
+        return;
+
+    const auto controller = controllerParser.completedController();
+    controllerParser.reset();
+
+    float normalised = 0.0f;
+    juce::String paramID;
+
+    {
+        const juce::SpinLock::ScopedLockType lock (midiLearnLock);
+
+        if (midiLearnActive)
+        {
+            // Inserting a node allocates; this happens once per learnt controller.
+            auto& mapping = midiMap[controller.key];
+            mapping.paramID = midiLearnParamID;
+            mapping.domain = controller.domain;
+            mapping.max = controller.value;
+            midiLearnActive = false;
+            midiLearnParamID = juce::String();
+            return;
+        }
+
+        const auto found = midiMap.find (controller.key);
+
+        if (found == midiMap.end())
+            return;
+
+        auto& mapping = found->second;
+        mapping.max = std::max (mapping.max, controller.value);
+        normalised = mapping.max <= 0 ? 0.0f : (float) controller.value / (float) mapping.max;
+        paramID = mapping.paramID;
+    }
+
+    // Set outside the lock: the host and the editor are notified from here.
+    if (auto* parameter = valueTreeState.getParameter (paramID))
+        parameter->setValueNotifyingHost (normalised);
+}
+
+void PluginProcessor::eraseMidiMappings (const juce::String& paramID)
+{
+    const juce::SpinLock::ScopedLockType lock (midiLearnLock);
+
+    for (auto it = midiMap.begin(); it != midiMap.end();)
+    {
+        if (it->second.paramID == paramID)
+            it = midiMap.erase (it);
+        else
+            ++it;
+    }
+}
+
+void PluginProcessor::getStateInformation (juce::MemoryBlock& destData)
+{
+    const auto state = valueTreeState.copyState();
+    const auto xml = state.createXml();
+
+    std::map<int, MidiMapping> mappings;
+    {
+        const juce::SpinLock::ScopedLockType lock (midiLearnLock);
+        mappings = midiMap;
+    }
+
+    auto* midiLearn = new juce::XmlElement (midiLearnTag);
+
+    for (const auto& [key, mapping] : mappings)
+    {
+        auto* element = midiLearn->createNewChildElement (mappingTag);
+        element->setAttribute ("CC", key);
+        element->setAttribute ("ID", mapping.paramID);
+        element->setAttribute ("Domain", mapping.domain);
+        element->setAttribute ("Max", mapping.max);
+    }
+
+    xml->addChildElement (midiLearn);
+    copyXmlToBinary (*xml, destData);
+}
+
+void PluginProcessor::setStateInformation (const void* data, int sizeInBytes)
+{
+    const auto xml = getXmlFromBinary (data, sizeInBytes);
+
+    if (xml == nullptr || ! xml->hasTagName (stateType))
+        return;
+
+    beforeStateRestore();
+
+    auto tree = juce::ValueTree::fromXml (*xml);
+
+    for (int i = tree.getNumChildren(); --i >= 0;)
+        if (tree.getChild (i).getType().toString().equalsIgnoreCase (midiLearnTag))
+            tree.removeChild (i, nullptr);
+
+    valueTreeState.replaceState (tree);
+
+    // Built outside the lock, swapped in under it.
+    std::map<int, MidiMapping> mappings;
+
+    if (const auto* midiLearn = xml->getChildByName (midiLearnTag))
+    {
+        for (const auto* element : midiLearn->getChildIterator())
+        {
+            const auto id = element->getStringAttribute ("ID");
+
+            if (valueTreeState.getParameter (id) == nullptr)
+                continue;
+
+            mappings[element->getIntAttribute ("CC")] = { id,
+                                                          element->getIntAttribute ("Domain"),
+                                                          element->getIntAttribute ("Max") };
+        }
+    }
+
+    {
+        const juce::SpinLock::ScopedLockType lock (midiLearnLock);
+        midiMap.swap (mappings);
+    }
+}
+
+double PluginProcessor::readHostTempo() const
+{
+    if (auto* playHead = getPlayHead())
+        if (const auto position = playHead->getPosition())
+            if (const auto bpm = position->getBpm())
+                return *bpm;
+
+    return 120.0;
+}
+
+void PluginProcessor::resetParameterToDefault (const juce::String& paramID)
+{
+    if (auto* parameter = valueTreeState.getParameter (paramID))
+        parameter->setValueNotifyingHost (parameter->getDefaultValue());
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "MidiControllerParser.h"
+#include "MidiMapping.h"
+#include "PluginDescriptor.h"
+
+#include <juce_audio_processors/juce_audio_processors.h>
+#include <map>
+
+/** The frame every Velmora processor stands on: the parameter tree, MIDI learn,
+    the state format, the double-precision block path and the fixed answers to
+    the host. A plug-in derives from it, hands its descriptor and parameter
+    layout to the constructor, and supplies prepareEffect, processBlockDouble
+    and createEditor. */
+class PluginProcessor : public juce::AudioProcessor,
+                        public juce::ValueTree::Listener
+{
+public:
+    PluginProcessor (const PluginDescriptor& descriptor,
+                     juce::AudioProcessorValueTreeState::ParameterLayout layout);
+    ~PluginProcessor() override;
+
+    const juce::String getName() const override;
+
+    void prepareToPlay (double sampleRate, int samplesPerBlock) override;
+    void releaseResources() override {}
+
+    void processBlock (juce::AudioBuffer<double>& buffer, juce::MidiBuffer& midi) override;
+    void processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi) override;
+
+    bool supportsDoublePrecisionProcessing() const override { return true; }
+    double getTailLengthSeconds() const override { return 0.0; }
+    bool acceptsMidi() const override { return true; }
+    bool producesMidi() const override { return false; }
+    bool isMidiEffect() const override { return false; }
+    bool hasEditor() const override { return true; }
+
+    int getNumPrograms() override { return 1; }
+    int getCurrentProgram() override { return 0; }
+    void setCurrentProgram (int) override {}
+    const juce::String getProgramName (int) override { return {}; }
+    void changeProgramName (int, const juce::String&) override {}
+
+    void getStateInformation (juce::MemoryBlock& destData) override;
+    void setStateInformation (const void* data, int sizeInBytes) override;
+
+    /** One short MIDI event: learns, or drives a learnt parameter. Audio thread. */
+    void handleMidiLearnMessage (juce::uint8 status, juce::uint8 data1, juce::uint8 data2);
+
+    /** Removes every mapping that drives the given parameter. */
+    void eraseMidiMappings (const juce::String& paramID);
+
+    /** The per-plug-in constants this processor was built with. */
+    const PluginDescriptor& descriptor;
+
+    juce::AudioProcessorValueTreeState valueTreeState;
+    std::map<int, MidiMapping> midiMap;       // guarded by midiLearnLock
+    bool midiLearnActive = false;             // guarded by midiLearnLock
+    juce::String midiLearnParamID;            // guarded by midiLearnLock
+    juce::SpinLock midiLearnLock;
+    int editorWidth;
+    int editorHeight;
+    juce::AudioBuffer<double> workBuffer;
+    MidiControllerParser controllerParser;
+
+protected:
+    /** The plug-in's own preparation, after the work buffer is sized;
+        blockSize is the host's block size raised to at least 8192. */
+    virtual void prepareEffect (double sampleRate, int blockSize) = 0;
+
+    /** The plug-in's block routine on the double buffer, in place. It ends
+        with handleMidiLearnEvents (midi). */
+    virtual void processBlockDouble (juce::AudioBuffer<double>& buffer, juce::MidiBuffer& midi) = 0;
+
+    /** Runs before a decoded state replaces the parameter tree. */
+    virtual void beforeStateRestore() {}
+
+    /** Hands every event of at most three bytes to handleMidiLearnMessage. */
+    void handleMidiLearnEvents (const juce::MidiBuffer& midi);
+
+    /** The host's tempo in beats per minute, or 120 when it gives none. */
+    double readHostTempo() const;
+
+    /** Sets a parameter back to its default, notifying the host. */
+    void resetParameterToDefault (const juce::String& paramID);
+
+private:
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PluginProcessor)
+};

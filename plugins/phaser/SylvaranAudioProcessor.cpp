@@ -1,0 +1,139 @@
+#include "SylvaranAudioProcessor.h"
+
+#include "ValueTexts.h"
+
+#include <BinaryData.h>
+#include <fmt/format.h>
+
+namespace
+{
+    const PluginDescriptor sylvaranDescriptor {
+        .name = "sylvaran",
+        .productName = "Sylvaran",
+        .initialEditorWidth = 697,
+        .initialEditorHeight = 583,
+        .aspectRatio = 1.1954695f,
+        .minimumWidth = 348,
+        .minimumHeight = 291,
+        .maximumWidth = 1395,
+        .maximumHeight = 1167,
+        .smallestZoomWidth = 348,
+        .panelReferenceWidth = 697.798f,
+        .panelReferenceHeight = 583.702f,
+        .buildDate = __DATE__,
+        .patchExtension = "sylvaran",
+        .folderWord = "SYLVARAN",
+        .saveDialogTitle = "Save Patch Sylvaran",
+        .factoryArchive = BinaryData::Factory_zip,
+        .factoryArchiveSize = BinaryData::Factory_zipSize,
+        .panelImage = BinaryData::phasorlayout_png,
+        .panelImageSize = BinaryData::phasorlayout_pngSize,
+    };
+
+    // Beats (quarter notes) per period, index for index with tempoDivisions.
+    constexpr std::array<double, 14> tempoDivisionBeats {
+        64.0, 32.0, 16.0, 8.0, 4.0, 3.0, 2.0, 1.5, 1.0, 0.75, 2.0 / 3.0, 0.5, 1.0 / 3.0, 0.25
+    };
+
+    std::unique_ptr<juce::AudioParameterFloat> makeFloat (const char* id, const char* name,
+                                                          float start, float end, float step, float defaultValue,
+                                                          const char* label,
+                                                          juce::String (*toText) (float, int),
+                                                          float (*fromText) (const juce::String&))
+    {
+        return std::make_unique<juce::AudioParameterFloat> (
+            juce::ParameterID { id, 1 }, name,
+            juce::NormalisableRange<float> (start, end, step), defaultValue,
+            juce::AudioParameterFloatAttributes().withLabel (label)
+                                                 .withStringFromValueFunction (toText)
+                                                 .withValueFromStringFunction (fromText));
+    }
+}
+
+const juce::StringArray SylvaranAudioProcessor::tempoDivisions {
+    "16/1", "8/1", "4/1", "2/1", "1/1", "1/2D", "1/2", "1/4D", "1/4", "1/8D", "1/4T", "1/8", "1/8T", "1/16"
+};
+
+SylvaranAudioProcessor::SylvaranAudioProcessor()
+    : PluginProcessor (sylvaranDescriptor, createParameterLayout())
+{
+    raw = { valueTreeState.getRawParameterValue ("PhaseColor"),
+            valueTreeState.getRawParameterValue ("PhaseStereo"),
+            valueTreeState.getRawParameterValue ("PhaseLfoAsymetry"),
+            valueTreeState.getRawParameterValue ("PhaseNbStageActive"),
+            valueTreeState.getRawParameterValue ("PhaseLfoFrequency"),
+            valueTreeState.getRawParameterValue ("PhaseLfoFrequencySynced"),
+            valueTreeState.getRawParameterValue ("PhaseWetAmount"),
+            valueTreeState.getRawParameterValue ("PhaseSpread"),
+            valueTreeState.getRawParameterValue ("PhaseSync") };
+}
+
+SylvaranAudioProcessor::~SylvaranAudioProcessor() = default;
+
+juce::AudioProcessorValueTreeState::ParameterLayout SylvaranAudioProcessor::createParameterLayout()
+{
+    auto group = std::make_unique<juce::AudioProcessorParameterGroup> ("GRP_PHASING", "PHASING", "|");
+
+    group->addChild (makeFloat ("PhaseColor", "PHASE COLOR", 0.0f, 1.0f, 0.01f, 0.0f, "ratio", percentToText, percentFromText));
+    group->addChild (std::make_unique<juce::AudioParameterBool> (juce::ParameterID { "PhaseStereo", 1 }, "PHASE STEREO", true));
+    group->addChild (makeFloat ("PhaseLfoAsymetry", "PH LFO ASYMETRY", 0.45f, 0.85f, 0.01f, 0.45f, "ratio", percentToText, percentFromText));
+    group->addChild (makeFloat ("PhaseNbStageActive", "PH NB STAGES", 2.0f, 8.0f, 2.0f, 4.0f, "scalar", integerToText, stageCountFromText));
+    group->addChild (makeFloat ("PhaseLfoFrequency", "PH LFO FREQ", 0.01f, 10.0f, 0.01f, 0.1f, "scalar", hertzToText, hertzFromText));
+    group->addChild (std::make_unique<juce::AudioParameterChoice> (juce::ParameterID { "PhaseLfoFrequencySynced", 1 }, "PH LFO FREQ SYNCED", tempoDivisions, 2));
+    group->addChild (makeFloat ("PhaseWetAmount", "PH WET AMOUNT", 0.0f, 1.0f, 0.01f, 1.0f, "ratio", percentToText, percentFromText));
+    group->addChild (makeFloat ("PhaseSpread", "PH SPREAD", 0.0f, 2.0f, 1.0f, 0.0f, "scalar", integerToText, zeroToTwoFromText));
+    group->addChild (std::make_unique<juce::AudioParameterBool> (juce::ParameterID { "PhaseSync", 1 }, "PH SYNC", false));
+
+    juce::AudioProcessorValueTreeState::ParameterLayout layout;
+    layout.add (std::move (group));
+    return layout;
+}
+
+double SylvaranAudioProcessor::syncDivisionToMs (int divisionIndex, double bpm)
+{
+    const double beatMs = 60000.0 / bpm;
+
+    if (divisionIndex < 0)
+        return beatMs * tempoDivisionBeats.front();
+
+    const auto index = std::min (divisionIndex, tempoDivisions.size() - 1);
+    return beatMs * tempoDivisionBeats[(size_t) index];
+}
+
+juce::String SylvaranAudioProcessor::integerToText (float value, int)
+{
+    return fmt::format ("{:.0f}", value);
+}
+
+float SylvaranAudioProcessor::stageCountFromText (const juce::String& text)
+{
+    return ValueTexts::clampTyped (ValueTexts::readNumber (text), 2.0f, 8.0f);
+}
+
+void SylvaranAudioProcessor::prepareEffect (double, int)
+{
+}
+
+void SylvaranAudioProcessor::processBlockDouble (juce::AudioBuffer<double>&, juce::MidiBuffer& midi)
+{
+    tempo = readHostTempo();
+    handleMidiLearnEvents (midi);
+}
+
+void SylvaranAudioProcessor::beforeStateRestore()
+{
+    // Factory presets carry no sync settings: they must load free-running
+    // instead of keeping whatever sync the previous sound had.
+    resetParameterToDefault ("PhaseSync");
+    resetParameterToDefault ("PhaseLfoFrequencySynced");
+}
+
+juce::AudioProcessorEditor* SylvaranAudioProcessor::createEditor()
+{
+    return new juce::GenericAudioProcessorEditor (*this);
+}
+
+juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
+{
+    return new SylvaranAudioProcessor();
+}

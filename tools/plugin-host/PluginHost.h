@@ -1,0 +1,21 @@
+#pragma once
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+/** Loads a built VST3 bundle the way a DAW does: through JUCE's VST3 hosting,
+    with the stereo buses enabled before prepareToPlay. */
+namespace PluginHost
+{
+    /** The description the module's factory gives for its audio-effect class. */
+    std::unique_ptr<juce::PluginDescription> describe (const juce::File& bundle);
+
+    /** A new instance with both stereo buses enabled, prepared for the given
+        rate and block size; nullptr (and the reason in error) if it fails. */
+    std::unique_ptr<juce::AudioPluginInstance> load (const juce::File& bundle,
+                                                     double sampleRate, int blockSize,
+                                                     juce::String& error);
+
+    /** The hosted parameter whose name is the given one, or nullptr. */
+    juce::AudioProcessorParameter* findParameter (juce::AudioPluginInstance& instance,
+                                                  const juce::String& name);
+}
