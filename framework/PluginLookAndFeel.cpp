@@ -1,0 +1,4 @@
+#include "PluginLookAndFeel.h"
+
+PluginLookAndFeel::PluginLookAndFeel() = default;
+PluginLookAndFeel::~PluginLookAndFeel() = default;

@@ -1,0 +1,4 @@
+#include "SynthInterface.h"
+
+SynthInterface::SynthInterface (SylvaranAudioProcessor& p) : processor (p) {}
+SynthInterface::~SynthInterface() = default;
