@@ -23,14 +23,17 @@ function(velmora_juce_settings target)
         JUCE_MODAL_LOOPS_PERMITTED=1)
 endfunction()
 
-# velmora_add_plugin(PRODUCT <Name> CODE <4 chars> CATEGORIES <Fx ...> PATCH_EXTENSION <ext>)
+# velmora_add_plugin(PRODUCT <Name> NAME <class name> CODE <4 chars>
+#                    CATEGORIES <Fx ...> PATCH_EXTENSION <ext>)
+# PRODUCT names the bundle (<Name>.vst3); NAME is what the host shows and getName() returns.
 function(velmora_add_plugin)
-    cmake_parse_arguments(ARG "" "PRODUCT;CODE;PATCH_EXTENSION" "CATEGORIES" ${ARGN})
+    cmake_parse_arguments(ARG "" "PRODUCT;NAME;CODE;PATCH_EXTENSION" "CATEGORIES" ${ARGN})
     set(folder "${CMAKE_CURRENT_SOURCE_DIR}")
     set(target ${ARG_PRODUCT})
 
     juce_add_plugin(${target}
         PRODUCT_NAME "${ARG_PRODUCT}"
+        PLUGIN_NAME "${ARG_NAME}"
         COMPANY_NAME "Velmora"
         COMPANY_WEBSITE "https://velmora.example"
         COMPANY_EMAIL "support@velmora.example"
@@ -84,7 +87,6 @@ function(velmora_add_plugin)
             juce::juce_dsp
             fmt::fmt
             juce::juce_recommended_config_flags
-            juce::juce_recommended_lto_flags
             juce::juce_recommended_warning_flags)
 
     # Hosts find user plug-ins in ~/.vst3; tests find the built bundle through
