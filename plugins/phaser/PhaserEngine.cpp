@@ -122,19 +122,20 @@ double PhaserEngine::processChain (int chain, double input) noexcept
     // A non-finite input sample leaves NaN in the stage states and the
     // feedback, where it would stay for good; clear this chain so the next
     // finite sample is processed normally. Finite input never gets here.
-    if (std::isfinite (x))
-    {
+    if (std::isfinite (x)) [[likely]]
         lastOutput = x;
-    }
     else
-    {
-        for (auto& stage : row)
-            stage.reset();
-
-        lastOutput = 0.0;
-    }
+        clearChain (chain);
 
     return x;
+}
+
+void PhaserEngine::clearChain (int chain) noexcept
+{
+    for (auto& stage : stages[(size_t) chain])
+        stage.reset();
+
+    lastOutputs[(size_t) chain] = 0.0;
 }
 
 double PhaserEngine::lfoToCutoff (double lfoValue) const noexcept

@@ -70,4 +70,7 @@ struct PhaserEngine
 
 private:
     double processChain (int chain, double input) noexcept;
+
+    /** Zeroes one chain's stages and feedback source, out of the per-sample path. */
+    [[gnu::cold, gnu::noinline]] void clearChain (int chain) noexcept;
 };

@@ -110,9 +110,9 @@ float SylvaranAudioProcessor::stageCountFromText (const juce::String& text)
     return ValueTexts::clampTyped (ValueTexts::readNumber (text), 2.0f, 8.0f);
 }
 
-void SylvaranAudioProcessor::prepareEffect (double sampleRate, int blockSize)
+void SylvaranAudioProcessor::prepareEffect (double sampleRate, int maximumBlockSize)
 {
-    engine.prepare ({ sampleRate, (juce::uint32) blockSize, (juce::uint32) getTotalNumOutputChannels() });
+    engine.prepare ({ sampleRate, (juce::uint32) maximumBlockSize, (juce::uint32) getTotalNumOutputChannels() });
 }
 
 void SylvaranAudioProcessor::processBlockDouble (juce::AudioBuffer<double>& buffer, juce::MidiBuffer& midi)

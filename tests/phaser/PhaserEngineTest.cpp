@@ -232,7 +232,10 @@ TEST_F (PreparedEngine, RecoversFromNonFiniteInputAtTheNextSample)
             clean.processStereoSample (cleanLeft, cleanRight);
 
             if (i != 1000)
+            {
                 ASSERT_LE (std::abs (l), 10.0) << bad << " at " << i; // finite, and not blown up
+            }
+
             ASSERT_EQ (r, cleanRight) << "the right chain never saw the bad sample, at " << i;
         }
     }
