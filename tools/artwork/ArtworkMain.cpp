@@ -35,11 +35,16 @@ namespace
         using PhaserPanelLayout::knobStartAngle;
         const auto middleAngle = 2.0f * juce::MathConstants<float>::pi;
 
+        const auto doubleSize = preview.render (2.0f, middleAngle, false);
+
         return folder.createDirectory()
             && writePng (preview.render (1.0f, knobStartAngle, false), folder.getChildFile ("editor-minimum.png"))
             && writePng (preview.render (1.0f, middleAngle, true), folder.getChildFile ("editor-middle.png"))
-            && writePng (preview.render (2.0f, middleAngle, false), folder.getChildFile ("editor-middle-2x.png"))
-            && writePng (preview.renderKnobCloseUp (4), folder.getChildFile ("knob-4x.png"));
+            && writePng (doubleSize, folder.getChildFile ("editor-middle-2x.png"))
+            && writePng (doubleSize.getClippedImage ({ 0, 0, 700, 560 }), folder.getChildFile ("editor-2x-top-left.png"))
+            && writePng (doubleSize.getClippedImage ({ 694, 560, 700, 646 }), folder.getChildFile ("editor-2x-bottom-right.png"))
+            && writePng (preview.renderKnobCloseUp (4), folder.getChildFile ("knob-4x.png"))
+            && writePng (preview.renderSaveButtonCloseUp (4), folder.getChildFile ("save-button-4x.png"));
     }
 }
 

@@ -73,9 +73,18 @@ juce::Image PanelPreview::renderKnobCloseUp (int factor) const
     juce::Image image (juce::Image::RGB, size * 2, size, true);
     juce::Graphics g (image);
     g.drawImage (panelPicture, 0, 0, size * 2, size, 0, 0, knob.getWidth() * 2, knob.getHeight());
-    g.setImageResamplingQuality (juce::Graphics::lowResamplingQuality);
+    g.setImageResamplingQuality (juce::Graphics::lowResamplingQuality); // the pixels as they are, beside the smoothed view
     g.drawImage (knob, juce::Rectangle<float> ((float) size, (float) size), juce::RectanglePlacement::stretchToFit);
     g.setImageResamplingQuality (juce::Graphics::highResamplingQuality);
     g.drawImage (knob, juce::Rectangle<float> ((float) size, 0.0f, (float) size, (float) size), juce::RectanglePlacement::stretchToFit);
+    return image;
+}
+
+juce::Image PanelPreview::renderSaveButtonCloseUp (int factor) const
+{
+    juce::Image image (juce::Image::RGB, 100 * factor, 40 * factor, true);
+    juce::Graphics g (image);
+    g.fillAll (juce::Colours::black);
+    saveIcon.drawWithin (g, juce::Rectangle<float> (5.0f, 5.0f, 90.0f, 30.0f) * (float) factor, juce::RectanglePlacement::centred, 1.0f);
     return image;
 }

@@ -20,4 +20,7 @@ struct PanelPreview
 
     /** The knob bitmap enlarged factor times, over the panel picture's metal. */
     juce::Image renderKnobCloseUp (int factor) const;
+
+    /** The save button's place in the top bar, enlarged factor times, with its icon. */
+    juce::Image renderSaveButtonCloseUp (int factor) const;
 };

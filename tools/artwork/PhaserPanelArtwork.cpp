@@ -78,11 +78,6 @@ namespace
         return path;
     }
 
-    juce::Point<float> onCircle (juce::Point<float> centre, float radius, float angle)
-    {
-        return centre.getPointOnCircumference (radius, angle);
-    }
-
     const juce::Rectangle<float> panelArea { 0.0f, 0.0f, referenceWidth, referenceHeight };
 }
 
@@ -189,9 +184,16 @@ void PhaserPanelArtwork::paintScrews (juce::Graphics& g) const
 
 void PhaserPanelArtwork::paintTitle (juce::Graphics& g) const
 {
+    // The product name over its description, both as wide as each other and
+    // aligned with the STEREO field's frame.
     const auto left = stereoButton.getX() - fieldMargin;
-    printText (g, withCapHeight (fonts.caption (10.0f), 52.0f), "SYLVARAN", { left, 86.0f }, Anchor::left, 0.06f);
-    printText (g, withCapHeight (fonts.caption (10.0f), 15.5f), "STEREO PHASER", { left + 1.0f, 112.0f }, Anchor::left, 0.42f);
+    const auto nameWidth = printText (g, withCapHeight (fonts.caption (10.0f), 52.0f), "SYLVARAN", { left, 86.0f }, Anchor::left, 0.06f);
+
+    const juce::String description ("STEREO PHASER");
+    const auto descriptionFont = withCapHeight (fonts.caption (10.0f), 15.5f);
+    const auto untracked = textPath (descriptionFont, description, 0.0f).getBounds().getWidth();
+    const auto tracking = (nameWidth - untracked) / (descriptionFont.getHeight() * (float) (description.length() - 1));
+    printText (g, descriptionFont, description, { left, 112.0f }, Anchor::left, tracking);
 
     // The maker's name, right-aligned under the zoom-hint area, over a red rule.
     const auto right = zoomHint.getRight();
@@ -324,7 +326,8 @@ void PhaserPanelArtwork::paintKnobRing (juce::Graphics& g, juce::Point<float> ce
     {
         const auto isEnd = i == 0 || i == detents - 1;
         const auto angle = knobStartAngle + (knobEndAngle - knobStartAngle) * (float) i / (float) (detents - 1);
-        const juce::Line<float> mark { onCircle (centre, knobRadius + 2.3f, angle), onCircle (centre, ringRadius - 1.8f, angle) };
+        const juce::Line<float> mark { centre.getPointOnCircumference (knobRadius + 2.3f, angle),
+                                       centre.getPointOnCircumference (ringRadius - 1.8f, angle) };
         g.setColour (isEnd ? juce::Colour (0xfff0f0f0) : juce::Colour (0xffb4b7bc));
         g.drawLine (mark, isEnd ? 1.6f : 1.2f);
     }
