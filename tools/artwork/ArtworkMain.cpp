@@ -26,7 +26,17 @@ namespace
             return false;
         }
 
-        std::cout << file.getFullPathName() << ": " << image.getWidth() << " x " << image.getHeight() << "\n";
+        stream.flush();
+
+        // The plug-ins decode these files with JUCE's own reader: make sure it can.
+        if (juce::ImageFileFormat::loadFrom (file).getBounds() != image.getBounds())
+        {
+            std::cerr << "cannot read back " << file.getFullPathName() << "\n";
+            return false;
+        }
+
+        std::cout << file.getFullPathName() << ": " << image.getWidth() << " x " << image.getHeight()
+                  << ", " << file.getSize() << " bytes\n";
         return true;
     }
 

@@ -6,7 +6,7 @@
 namespace
 {
     constexpr float centre = KnobArtwork::size * 0.5f;
-    constexpr float outerRadius = 78.0f;
+    constexpr float outerRadius = KnobArtwork::discRadius;
     constexpr float skirtRadius = 65.5f;   // knurled skirt from here outwards
     constexpr float grooveRadius = 62.0f;  // a dark step between cap and skirt
     constexpr float capRadius = 59.5f;     // spun face inside, chamfer outside

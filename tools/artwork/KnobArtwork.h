@@ -9,6 +9,7 @@
 struct KnobArtwork
 {
     static constexpr int size = 170;
+    static constexpr float discRadius = 78.0f; // pixels; the rest of the square stays transparent
 
     static juce::Image render();
 };

@@ -1,6 +1,7 @@
 #include "PhaserPanelArtwork.h"
 
 #include "BrushedMetal.h"
+#include "KnobArtwork.h"
 #include "PhaserPanelLayout.h"
 #include "SoftShadow.h"
 
@@ -16,7 +17,7 @@ namespace
     constexpr float borderOuterInset = 2.0f;
     constexpr float borderInnerInset = 9.5f;
     constexpr float ringRadius = 44.0f;    // black ring around the knob; its edge stays clear of the rate labels
-    constexpr float knobRadius = 36.7f;    // the knob bitmap's disc, 78 of its 85 pixels of radius
+    constexpr float knobRadius = knobSize * KnobArtwork::discRadius / (float) KnobArtwork::size; // the knob's disc on the panel
     constexpr float fieldMargin = 4.5f;    // grey frame around the buttons' black fields
     constexpr float rangeInset = 52.0f;    // printed range ends start this far left and right of the knob's centre
     constexpr float captionGap = 8.0f;     // from the caption's baseline to the ring
