@@ -331,6 +331,29 @@ TEST_F (PhaserProcessor, AStageCountChangeClearsEveryStageOnce)
     EXPECT_EQ (nonZeroStateEntries(), 16);
 }
 
+TEST_F (PhaserProcessor, PrepareRestartsTheSweepAndClearsTheChainsButKeepsTheSettings)
+{
+    set ("PhaseColor", 0.6f);
+    set ("PhaseLfoFrequency", 2.0f);
+    auto audio = noise (2, 512, 18);
+    processor.processBlock (audio, noMidi);
+    ASSERT_GT (processor.engine.lfo.phase, 0.0);
+    const auto colour = processor.engine.colour;
+
+    processor.setRateAndBufferSizeDetails (96000.0, 64);
+    processor.prepareToPlay (96000.0, 64);
+
+    EXPECT_EQ (processor.engine.lfo.phase, 0.0);
+    EXPECT_EQ (processor.engine.lastOutputs, (std::array<double, 2> { 0.0, 0.0 }));
+    EXPECT_EQ (nonZeroStateEntries(), 0);
+    EXPECT_EQ (processor.engine.colour, colour);
+    EXPECT_EQ (processor.engine.specification.sampleRate, 96000.0);
+    EXPECT_EQ (processor.engine.specification.maximumBlockSize, 8192u);
+    EXPECT_EQ (processor.engine.specification.numChannels, 2u);
+    EXPECT_EQ (processor.engine.lfo.specification.sampleRate, 96000.0);
+    EXPECT_DOUBLE_EQ (processor.engine.lfo.increment, raw (processor, "PhaseLfoFrequency") * twoPi / 96000.0);
+}
+
 TEST_F (PhaserProcessor, MatchesThePhasersEquationsSampleBySample)
 {
     struct Case
