@@ -120,8 +120,9 @@ double PhaserEngine::processChain (int chain, double input) noexcept
         x = row[(size_t) i].processSample (chain, x);
 
     // A non-finite input sample leaves NaN in the stage states and the
-    // feedback, where it would stay for good; clear this chain so the next
-    // finite sample is processed normally. Finite input never gets here.
+    // feedback, where it would stay for good: clear this chain so that the
+    // next finite sample is processed normally. Finite input always keeps
+    // to the first branch, so its results are untouched.
     if (std::isfinite (x)) [[likely]]
         lastOutput = x;
     else
