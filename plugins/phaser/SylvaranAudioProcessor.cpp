@@ -1,4 +1,5 @@
 #include "SylvaranAudioProcessor.h"
+#include "SylvaranAudioProcessorEditor.h"
 
 #include "ValueTexts.h"
 
@@ -130,7 +131,7 @@ void SylvaranAudioProcessor::beforeStateRestore()
 
 juce::AudioProcessorEditor* SylvaranAudioProcessor::createEditor()
 {
-    return new juce::GenericAudioProcessorEditor (*this);
+    return new SylvaranAudioProcessorEditor (*this);
 }
 
 juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
