@@ -23,14 +23,17 @@ function(velmora_juce_settings target)
         JUCE_MODAL_LOOPS_PERMITTED=1)
 endfunction()
 
-# velmora_add_plugin(PRODUCT <Name> CODE <4 chars> CATEGORIES <Fx ...> PATCH_EXTENSION <ext>)
+# velmora_add_plugin(PRODUCT <Name> NAME <class name> CODE <4 chars>
+#                    CATEGORIES <Fx ...> PATCH_EXTENSION <ext>)
+# PRODUCT names the bundle (<Name>.vst3); NAME is what the host shows and getName() returns.
 function(velmora_add_plugin)
-    cmake_parse_arguments(ARG "" "PRODUCT;CODE;PATCH_EXTENSION" "CATEGORIES" ${ARGN})
+    cmake_parse_arguments(ARG "" "PRODUCT;NAME;CODE;PATCH_EXTENSION" "CATEGORIES" ${ARGN})
     set(folder "${CMAKE_CURRENT_SOURCE_DIR}")
     set(target ${ARG_PRODUCT})
 
     juce_add_plugin(${target}
         PRODUCT_NAME "${ARG_PRODUCT}"
+        PLUGIN_NAME "${ARG_NAME}"
         COMPANY_NAME "Velmora"
         COMPANY_WEBSITE "https://velmora.example"
         COMPANY_EMAIL "support@velmora.example"
@@ -76,16 +79,22 @@ function(velmora_add_plugin)
     velmora_juce_settings(${target})
     target_compile_definitions(${target} PUBLIC JUCE_STRICT_REFCOUNTEDPOINTER=1)
 
+    # JUCE's modules are compiled once into the shared code; the VST3 wrapper
+    # links it instead of compiling them again.
     target_link_libraries(${target}
         PRIVATE
             ${target}Assets
-        PUBLIC
             juce::juce_audio_utils
             juce::juce_dsp
+            juce::juce_recommended_warning_flags
+        PUBLIC
             fmt::fmt
-            juce::juce_recommended_config_flags
-            juce::juce_recommended_lto_flags
-            juce::juce_recommended_warning_flags)
+            juce::juce_recommended_config_flags)
+
+    # What a test or benchmark program links to work on the plug-in's classes.
+    add_library(${target}Code INTERFACE)
+    target_link_libraries(${target}Code INTERFACE
+        ${target} ${target}Assets juce::juce_audio_utils juce::juce_dsp)
 
     # Hosts find user plug-ins in ~/.vst3; tests find the built bundle through
     # $<GENEX_EVAL:$<TARGET_PROPERTY:<Name>_VST3,JUCE_PLUGIN_ARTEFACT_FILE>>.

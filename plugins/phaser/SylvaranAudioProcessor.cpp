@@ -9,7 +9,7 @@
 namespace
 {
     const PluginDescriptor sylvaranDescriptor {
-        .name = "sylvaran",
+        .name = JucePlugin_Name,
         .productName = "Sylvaran",
         .initialEditorWidth = 697,
         .initialEditorHeight = 583,
