@@ -92,6 +92,10 @@ PluginEditor::PluginEditor (PluginProcessor& pluginProcessor, std::unique_ptr<ju
     addAndMakeVisible (presetBox);
     saveButton.setTooltip ("Save user patch");
 
+    // The tooltip window is a desktop window of its own, outside the editor's
+    // hierarchy: it places and draws tips with its own look-and-feel.
+    tooltipWindow->setLookAndFeel (&pluginLookAndFeel);
+
     refreshPresetList();
 
     addAndMakeVisible (versionLabel);
@@ -107,6 +111,10 @@ PluginEditor::~PluginEditor()
     for (auto* parameter : audioProcessor.getParameters())
         if (auto* withID = dynamic_cast<juce::AudioProcessorParameterWithID*> (parameter))
             audioProcessor.valueTreeState.removeParameterListener (withID->paramID, this);
+
+    // Another editor of the process may have lent it its own since.
+    if (&tooltipWindow->getLookAndFeel() == &pluginLookAndFeel)
+        tooltipWindow->setLookAndFeel (nullptr);
 
     setLookAndFeel (nullptr);
 }

@@ -79,6 +79,15 @@ TEST_F (PluginEditorTest, TopBarCarriesTheSaveButtonAndTheVersion)
     EXPECT_EQ (version.getFont().getTypefaceStyle(), "Medium");
 }
 
+TEST_F (PluginEditorTest, TooltipsUseThePluginLookWhileAnEditorIsOpen)
+{
+    const juce::SharedResourcePointer<juce::TooltipWindow> tooltips;
+    EXPECT_EQ (&tooltips->getLookAndFeel(), &editor->getLookAndFeel());
+
+    editor.reset(); // the sanitizer build catches a look-and-feel left dangling
+    EXPECT_EQ (&tooltips->getLookAndFeel(), &juce::LookAndFeel::getDefaultLookAndFeel());
+}
+
 TEST_F (PluginEditorTest, HostMayNotResizeButTheKeysReachTheEditor)
 {
     EXPECT_FALSE (editor->isResizable());

@@ -1,3 +1,4 @@
+#include "PluginEditor.h"
 #include "PresetLibrary.h"
 #include "framework/EditorFixture.h"
 
@@ -270,4 +271,101 @@ TEST_F (PresetListTest, PatchGoneSinceTheListWasBuiltLoadsNothing)
 
         patch.deleteRecursively();
     }
+}
+
+namespace
+{
+    /** A plug-in with one parameter and whatever factory archive a test gives it. */
+    class ArchiveTestProcessor final : public PluginProcessor
+    {
+    public:
+        explicit ArchiveTestProcessor (const PluginDescriptor& descriptorToUse)
+            : PluginProcessor (descriptorToUse, layout())
+        {
+        }
+
+        juce::AudioProcessorEditor* createEditor() override { return new PluginEditor (*this, std::make_unique<juce::Component>()); }
+
+    private:
+        static juce::AudioProcessorValueTreeState::ParameterLayout layout()
+        {
+            juce::AudioProcessorValueTreeState::ParameterLayout parameters;
+            parameters.add (std::make_unique<juce::AudioParameterFloat> (juce::ParameterID { "Gain", 1 }, "GAIN", 0.0f, 1.0f, 0.5f));
+            return parameters;
+        }
+
+        void prepareEffect (double, int) override {}
+        void processBlockDouble (juce::AudioBuffer<double>&, juce::MidiBuffer&) override {}
+    };
+
+    PluginDescriptor descriptorWithArchive (const juce::MemoryBlock& archive)
+    {
+        return { .name = "archivetest", .productName = "ArchiveTest",
+                 .initialEditorWidth = 697, .initialEditorHeight = 583,
+                 .aspectRatio = 1.1954695f,
+                 .minimumWidth = 348, .minimumHeight = 291, .maximumWidth = 1395, .maximumHeight = 1167,
+                 .smallestZoomWidth = 348,
+                 .panelReferenceWidth = 697.798f, .panelReferenceHeight = 583.702f,
+                 .buildDate = "Nov 21 2026",
+                 .patchExtension = "archivetest", .folderWord = "ARCHIVETEST", .saveDialogTitle = "Save Patch ArchiveTest",
+                 .factoryArchive = archive.getData(), .factoryArchiveSize = (int) archive.getSize(),
+                 .panelImage = nullptr, .panelImageSize = 0 };
+    }
+
+    juce::MemoryBlock archiveOfStates (const std::vector<std::pair<juce::String, juce::MemoryBlock>>& entries)
+    {
+        juce::ZipFile::Builder builder;
+
+        for (const auto& [name, content] : entries)
+            builder.addEntry (new juce::MemoryInputStream (content, true), 9, name, {});
+
+        juce::MemoryOutputStream out;
+        builder.writeToStream (out, nullptr);
+        return out.getMemoryBlock();
+    }
+}
+
+TEST (PresetListArchive, NamelessEntriesAddNoItemButKeepTheirPlaceInTheIds)
+{
+    const TemporaryHome home;
+    const juce::MemoryBlock unused ("x", 1);
+
+    juce::MemoryBlock gainState;
+    {
+        const auto descriptor = descriptorWithArchive (unused);
+        ArchiveTestProcessor source (descriptor);
+        source.valueTreeState.getParameter ("Gain")->setValueNotifyingHost (0.25f);
+        source.getStateInformation (gainState);
+    }
+
+    const auto archive = archiveOfStates ({ { "b.archivetest", unused }, { ".archivetest", unused },
+                                            { "a.archivetest", gainState }, { "dir/", unused } });
+    const auto descriptor = descriptorWithArchive (archive);
+    ArchiveTestProcessor processor (descriptor);
+    const std::unique_ptr<juce::AudioProcessorEditor> editor (processor.createEditor());
+
+    auto& box = *dynamic_cast<juce::ComboBox*> (editor->getChildComponent (2));
+    EXPECT_EQ (shownItems (box), (std::vector<std::string> { "a=3", "b=4", "---" }));
+
+    box.setSelectedId (3, juce::sendNotificationSync);
+    EXPECT_FLOAT_EQ (processor.valueTreeState.getRawParameterValue ("Gain")->load(), 0.25f);
+}
+
+TEST (PresetListArchive, OnlyTheFirstNinetyNineFactoryPresetsAreListed)
+{
+    const TemporaryHome home;
+    std::vector<std::pair<juce::String, juce::MemoryBlock>> entries;
+
+    for (int i = 0; i < 101; ++i)
+        entries.emplace_back (juce::String::formatted ("p%03d.archivetest", i), juce::MemoryBlock ("x", 1));
+
+    const auto archive = archiveOfStates (entries);
+    const auto descriptor = descriptorWithArchive (archive);
+    ArchiveTestProcessor processor (descriptor);
+    const std::unique_ptr<juce::AudioProcessorEditor> editor (processor.createEditor());
+
+    const auto items = shownItems (*dynamic_cast<juce::ComboBox*> (editor->getChildComponent (2)));
+    ASSERT_EQ (items.size(), 100u);
+    EXPECT_EQ (items[98], "p098=99");
+    EXPECT_EQ (items[99], "---");
 }
