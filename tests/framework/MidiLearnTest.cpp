@@ -338,21 +338,23 @@ namespace
             processor.prepareToPlay (48000.0, blockSize);
         }
 
+        // The buffers live as long as the test, so a block allocates nothing of the test's own.
         void processBlock (juce::MidiBuffer& midi)
         {
             if (GetParam() == Precision::single)
             {
-                juce::AudioBuffer<float> buffer (2, blockSize);
-                buffer.clear();
-                processor.processBlock (buffer, midi);
+                floatBuffer.clear();
+                processor.processBlock (floatBuffer, midi);
             }
             else
             {
-                juce::AudioBuffer<double> buffer (2, blockSize);
-                buffer.clear();
-                processor.processBlock (buffer, midi);
+                doubleBuffer.clear();
+                processor.processBlock (doubleBuffer, midi);
             }
         }
+
+        juce::AudioBuffer<float> floatBuffer { 2, blockSize };
+        juce::AudioBuffer<double> doubleBuffer { 2, blockSize };
 
         static juce::MidiBuffer blockWith (std::initializer_list<juce::MidiMessage> messages)
         {
