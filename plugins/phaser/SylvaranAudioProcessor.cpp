@@ -1,4 +1,5 @@
 #include "SylvaranAudioProcessor.h"
+#include "SylvaranAudioProcessorEditor.h"
 
 #include "ValueTexts.h"
 
@@ -211,7 +212,7 @@ void SylvaranAudioProcessor::beforeStateRestore()
 
 juce::AudioProcessorEditor* SylvaranAudioProcessor::createEditor()
 {
-    return new juce::GenericAudioProcessorEditor (*this);
+    return new SylvaranAudioProcessorEditor (*this);
 }
 
 juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
