@@ -5,7 +5,7 @@
 
 // Sylvaran at its most expensive settings (eight stages per chain, stereo,
 // colour 1, spread 2) against JUCE's own phaser on the same audio. The
-// counter "realtime" is seconds of audio per second of CPU time.
+// counter "realtime_factor" is seconds of audio per second of CPU time.
 namespace
 {
     constexpr double sampleRate = 48000.0;
@@ -29,7 +29,7 @@ namespace
     void reportRealTimeFactor (benchmark::State& state)
     {
         const auto audioSeconds = (double) state.iterations() * blockSize / sampleRate;
-        state.counters["realtime"] = benchmark::Counter (audioSeconds, benchmark::Counter::kIsRate);
+        state.counters["realtime_factor"] = benchmark::Counter (audioSeconds, benchmark::Counter::kIsRate);
     }
 
     std::unique_ptr<SylvaranAudioProcessor> mostExpensiveSylvaran()
