@@ -13,7 +13,13 @@ file(GLOB VELMORA_SHARED_RESOURCES CONFIGURE_DEPENDS "${VELMORA_SHARED_RESOURCES
 
 # Settings every JUCE target of the project shares, deliverables and tools alike.
 function(velmora_juce_settings target)
-    target_compile_definitions(${target} PUBLIC
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "INTERFACE_LIBRARY")
+        set(scope INTERFACE)
+    else()
+        set(scope PUBLIC)
+    endif()
+    target_compile_definitions(${target} ${scope}
         JUCE_WEB_BROWSER=0
         JUCE_USE_CURL=0
         JUCE_VST3_CAN_REPLACE_VST2=0
