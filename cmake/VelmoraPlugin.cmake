@@ -97,10 +97,14 @@ function(velmora_add_plugin)
             fmt::fmt
             juce::juce_recommended_config_flags)
 
-    # What a test or benchmark program links to work on the plug-in's classes.
+    # What a test, benchmark or tool program links to work on the plug-in's
+    # classes: the shared code with the JUCE it was compiled with, seen through
+    # the same include paths and definitions, so that JUCE is not compiled again
+    # (and never with other settings) for every program.
     add_library(${target}Code INTERFACE)
-    target_link_libraries(${target}Code INTERFACE
-        ${target} ${target}Assets juce::juce_audio_utils juce::juce_dsp)
+    target_link_libraries(${target}Code INTERFACE ${target})
+    target_include_directories(${target}Code INTERFACE $<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>)
+    target_compile_definitions(${target}Code INTERFACE $<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>)
 
     # Hosts find user plug-ins in ~/.vst3; tests find the built bundle through
     # $<GENEX_EVAL:$<TARGET_PROPERTY:<Name>_VST3,JUCE_PLUGIN_ARTEFACT_FILE>>.
