@@ -5,6 +5,9 @@ namespace
     const juce::Identifier stateType { "Parameters" };
     const juce::String midiLearnTag { "MIDI_LEARN" };
     const juce::String mappingTag { "MAPPING" };
+    const juce::Identifier paramTag { "PARAM" };
+    const juce::Identifier paramIdProperty { "id" };
+    const juce::Identifier paramValueProperty { "value" };
     constexpr int minimumWorkBufferSize = 8192;
 
     template <typename Sample>
@@ -200,6 +203,7 @@ void PluginProcessor::setStateInformation (const void* data, int sizeInBytes)
         if (tree.getChild (i).getType().toString().equalsIgnoreCase (midiLearnTag))
             tree.removeChild (i, nullptr);
 
+    appendMissingParameters (tree);
     valueTreeState.replaceState (tree);
 
     // Built outside the lock, swapped in under it.
@@ -223,6 +227,31 @@ void PluginProcessor::setStateInformation (const void* data, int sizeInBytes)
     {
         const juce::SpinLock::ScopedLockType lock (midiLearnLock);
         midiMap.swap (mappings);
+    }
+}
+
+void PluginProcessor::appendMissingParameters (juce::ValueTree& tree) const
+{
+    // JUCE gives a parameter the state lacks its default value, but writes that
+    // value into the tree only if the parameter moved; one already at its
+    // default would be saved as a "PARAM" without "value". Completing the tree
+    // here keeps every saved "PARAM" whole, in the order JUCE would append them.
+    juce::StringArray missing;
+
+    for (auto* parameter : getParameters())
+        if (const auto* ranged = dynamic_cast<const juce::RangedAudioParameter*> (parameter))
+            if (! tree.getChildWithProperty (paramIdProperty, ranged->paramID).isValid())
+                missing.add (ranged->paramID);
+
+    missing.sort (false);
+
+    for (const auto& id : missing)
+    {
+        const auto* parameter = valueTreeState.getParameter (id);
+        juce::ValueTree param (paramTag);
+        param.setProperty (paramIdProperty, id, nullptr);
+        param.setProperty (paramValueProperty, parameter->convertFrom0to1 (parameter->getDefaultValue()), nullptr);
+        tree.appendChild (param, nullptr);
     }
 }
 

@@ -85,5 +85,9 @@ protected:
     void resetParameterToDefault (const juce::String& paramID);
 
 private:
+    /** Adds a "PARAM" holding the default value for every parameter the
+        decoded state has none for. */
+    void appendMissingParameters (juce::ValueTree& tree) const;
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PluginProcessor)
 };

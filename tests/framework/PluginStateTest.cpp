@@ -1,0 +1,461 @@
+#include "SylvaranAudioProcessor.h"
+
+#include <gtest/gtest.h>
+#include <optional>
+
+namespace
+{
+    const char* const phaserParameterIDs[] = {
+        "PhaseColor", "PhaseLfoAsymetry", "PhaseLfoFrequency", "PhaseLfoFrequencySynced",
+        "PhaseNbStageActive", "PhaseSpread", "PhaseStereo", "PhaseSync", "PhaseWetAmount"
+    };
+
+    juce::MemoryBlock stateOf (juce::AudioProcessor& processor)
+    {
+        juce::MemoryBlock state;
+        processor.getStateInformation (state);
+        return state;
+    }
+
+    juce::uint32 lengthField (const juce::MemoryBlock& state)
+    {
+        return juce::ByteOrder::littleEndianInt (static_cast<const char*> (state.getData()) + 4);
+    }
+
+    /** The XML text of a state, without the header and the zero byte. */
+    juce::String textOf (const juce::MemoryBlock& state)
+    {
+        return juce::String::fromUTF8 (static_cast<const char*> (state.getData()) + 8, (int) state.getSize() - 9);
+    }
+
+    std::unique_ptr<juce::XmlElement> xmlOf (const juce::MemoryBlock& state)
+    {
+        return juce::parseXML (textOf (state));
+    }
+
+    /** A state holding the given XML text: magic, length, text and the zero byte. */
+    juce::MemoryBlock stateWithText (const juce::String& text)
+    {
+        juce::MemoryOutputStream out;
+        out.write ("VC2!", 4);
+        out.writeInt ((int) text.getNumBytesAsUTF8());
+        out.write (text.toRawUTF8(), text.getNumBytesAsUTF8());
+        out.writeByte (0);
+        return out.getMemoryBlock();
+    }
+
+    juce::MemoryBlock stateWithRoot (const juce::String& root, const juce::String& children)
+    {
+        return stateWithText ("<?xml version=\"1.0\" encoding=\"UTF-8\"?> <" + root + ">" + children + "</" + root + ">");
+    }
+
+    juce::MemoryBlock stateWithChildren (const juce::String& children)
+    {
+        return stateWithRoot ("Parameters", children);
+    }
+
+    juce::StringArray childTags (const juce::XmlElement& xml)
+    {
+        juce::StringArray tags;
+        for (const auto* child : xml.getChildIterator())
+            tags.add (child->getTagName());
+        return tags;
+    }
+
+    class PluginStateTest : public testing::Test
+    {
+    protected:
+        void load (const juce::MemoryBlock& state)
+        {
+            processor.setStateInformation (state.getData(), (int) state.getSize());
+        }
+
+        std::map<int, MidiMapping> mappings()
+        {
+            const juce::SpinLock::ScopedLockType lock (processor.midiLearnLock);
+            return processor.midiMap;
+        }
+
+        void map (int key, const char* paramID, int domain, int max)
+        {
+            const juce::SpinLock::ScopedLockType lock (processor.midiLearnLock);
+            processor.midiMap[key] = { paramID, domain, max };
+        }
+
+        void set (const char* paramID, float normalised)
+        {
+            processor.valueTreeState.getParameter (paramID)->setValueNotifyingHost (normalised);
+        }
+
+        float value (const char* paramID)
+        {
+            return processor.valueTreeState.getRawParameterValue (paramID)->load();
+        }
+
+        /** Moves every parameter away from its default and maps two controllers. */
+        void makeEverythingDiffer()
+        {
+            for (auto* parameter : processor.getParameters())
+                parameter->setValueNotifyingHost (parameter->getDefaultValue() > 0.5f ? 0.1f : 0.9f);
+
+            map (7, "PhaseWetAmount", 128, 127);
+            map (133, "PhaseColor", 16384, 8192);
+        }
+
+        SylvaranAudioProcessor processor;
+    };
+}
+
+TEST_F (PluginStateTest, NewProcessorWritesOneLineOfXmlEndingInAnEmptyMidiLearn)
+{
+    const auto state = stateOf (processor);
+
+    ASSERT_GT (state.getSize(), 9u);
+    EXPECT_EQ (std::memcmp (state.getData(), "VC2!", 4), 0);
+    EXPECT_EQ (lengthField (state), state.getSize() - 9);
+    EXPECT_EQ (static_cast<const char*> (state.getData())[state.getSize() - 1], 0);
+
+    const auto text = textOf (state);
+    EXPECT_TRUE (text.startsWith ("<?xml version=\"1.0\" encoding=\"UTF-8\"?> <Parameters>")) << text;
+    EXPECT_TRUE (text.endsWith ("<MIDI_LEARN/></Parameters>")) << text;
+    EXPECT_FALSE (text.containsAnyOf ("\r\n\t"));
+    EXPECT_EQ ((size_t) text.getNumBytesAsUTF8(), state.getSize() - 9);
+
+    const auto xml = xmlOf (state);
+    ASSERT_NE (xml, nullptr);
+    EXPECT_EQ (xml->getNumAttributes(), 0);
+
+    juce::StringArray expectedTags, ids;
+    for (const auto* id : phaserParameterIDs)
+        expectedTags.add ("PARAM"), ids.add (id);
+    expectedTags.add ("MIDI_LEARN");
+    EXPECT_EQ (childTags (*xml), expectedTags);
+
+    for (int i = 0; i < ids.size(); ++i)
+        EXPECT_EQ (xml->getChildElement (i)->getStringAttribute ("id"), ids[i]);
+
+    EXPECT_EQ (xml->getChildElement (1)->getStringAttribute ("value"), "0.449999988079071");   // 0.45f
+    EXPECT_EQ (xml->getChildElement (4)->getStringAttribute ("value"), "4.0");
+}
+
+TEST_F (PluginStateTest, ValuesAreWrittenAsTheValueTreeWritesDoubles)
+{
+    set ("PhaseColor", 0.21f);
+    const auto text = textOf (stateOf (processor));
+    EXPECT_TRUE (text.contains ("<PARAM id=\"PhaseColor\" value=\"0.2099999934434891\"/>")) << text;
+}
+
+TEST_F (PluginStateTest, MappingsAreWrittenInKeyOrderWithTheirFourAttributes)
+{
+    map (133, "PhaseColor", 16384, 8192);
+    map (7, "PhaseWetAmount", 128, 127);
+
+    const auto text = textOf (stateOf (processor));
+
+    EXPECT_TRUE (text.endsWith ("<MIDI_LEARN>"
+                                "<MAPPING CC=\"7\" ID=\"PhaseWetAmount\" Domain=\"128\" Max=\"127\"/>"
+                                "<MAPPING CC=\"133\" ID=\"PhaseColor\" Domain=\"16384\" Max=\"8192\"/>"
+                                "</MIDI_LEARN></Parameters>")) << text;
+}
+
+TEST_F (PluginStateTest, SavingLoadingAndSavingAgainGivesTheSameBytes)
+{
+    makeEverythingDiffer();
+    const auto first = stateOf (processor);
+
+    load (first);
+    EXPECT_EQ (stateOf (processor), first);
+
+    SylvaranAudioProcessor fresh;
+    fresh.setStateInformation (first.getData(), (int) first.getSize());
+    EXPECT_EQ (stateOf (fresh), first);
+    EXPECT_EQ (xmlOf (first)->getChildByName ("MIDI_LEARN")->getNumChildElements(), 2);
+}
+
+TEST_F (PluginStateTest, LoadingRestoresParametersAndReplacesTheMappings)
+{
+    map (50, "PhaseSpread", 128, 3);
+    load (stateWithChildren ("<PARAM id=\"PhaseColor\" value=\"0.25\"/>"
+                             "<PARAM id=\"PhaseNbStageActive\" value=\"6.0\"/>"
+                             "<MIDI_LEARN><MAPPING CC=\"7\" ID=\"PhaseWetAmount\" Domain=\"128\" Max=\"127\"/></MIDI_LEARN>"));
+
+    EXPECT_FLOAT_EQ (value ("PhaseColor"), 0.25f);
+    EXPECT_FLOAT_EQ (value ("PhaseNbStageActive"), 6.0f);
+
+    const auto loaded = mappings();
+    ASSERT_EQ (loaded.size(), 1u);
+    EXPECT_EQ (loaded.at (7).paramID, "PhaseWetAmount");
+    EXPECT_EQ (loaded.at (7).domain, 128);
+    EXPECT_EQ (loaded.at (7).max, 127);
+}
+
+TEST_F (PluginStateTest, RootNameIsMatchedIgnoringCase)
+{
+    load (stateWithRoot ("parameters", "<PARAM id=\"PhaseColor\" value=\"0.5\"/>"));
+    EXPECT_FLOAT_EQ (value ("PhaseColor"), 0.5f);
+
+    load (stateWithRoot ("Params", "<PARAM id=\"PhaseColor\" value=\"0.75\"/>"));
+    EXPECT_FLOAT_EQ (value ("PhaseColor"), 0.5f);
+}
+
+TEST_F (PluginStateTest, OnlyTheFirstMidiLearnIsReadAndNoneStaysInTheTree)
+{
+    load (stateWithChildren ("<MIDI_LEARN><MAPPING CC=\"7\" ID=\"PhaseColor\" Domain=\"128\" Max=\"100\"/></MIDI_LEARN>"
+                             "<midi_learn><MAPPING CC=\"9\" ID=\"PhaseColor\" Domain=\"128\" Max=\"100\"/></midi_learn>"
+                             "<MIDI_LEARN/>"));
+
+    const auto loaded = mappings();
+    ASSERT_EQ (loaded.size(), 1u);
+    EXPECT_EQ (loaded.count (7), 1u);
+
+    const auto xml = xmlOf (stateOf (processor));
+    int midiLearnElements = 0;
+    for (const auto* child : xml->getChildIterator())
+        midiLearnElements += child->getTagName().equalsIgnoreCase ("MIDI_LEARN") ? 1 : 0;
+
+    EXPECT_EQ (midiLearnElements, 1);
+    EXPECT_EQ (xml->getChildElement (xml->getNumChildElements() - 1)->getTagName(), "MIDI_LEARN");
+}
+
+TEST_F (PluginStateTest, MidiLearnIsFoundIgnoringCase)
+{
+    load (stateWithChildren ("<Midi_Learn><MAPPING CC=\"12\" ID=\"PhaseColor\" Domain=\"128\" Max=\"99\"/></Midi_Learn>"));
+    EXPECT_EQ (mappings().count (12), 1u);
+}
+
+TEST_F (PluginStateTest, MappingElementsAreReadLeniently)
+{
+    load (stateWithChildren ("<MIDI_LEARN>"
+                             "<MAPPING CC=\"7\" ID=\"PhaseColor\" Domain=\"128\" Max=\"10\"/>"
+                             "<MAPPING CC=\"7\" ID=\"PhaseSpread\" Domain=\"16384\" Max=\"20\"/>"
+                             "<MAPPING CC=\"8\" ID=\"NoSuchParameter\" Domain=\"128\" Max=\"30\"/>"
+                             "<MAPPING CC=\"9\" ID=\"phasecolor\" Domain=\"128\" Max=\"30\"/>"
+                             "<MAPPING ID=\"PhaseWetAmount\" Domain=\"128\" Max=\"40\"/>"
+                             "<OTHER CC=\"300x\" ID=\"PhaseStereo\" Extra=\"1\"/>"
+                             "<MAPPING CC=\"-5\" ID=\"PhaseSync\" Domain=\"abc\" Max=\"-3\"/>"
+                             "</MIDI_LEARN>"));
+
+    const auto loaded = mappings();
+    ASSERT_EQ (loaded.size(), 4u);
+
+    EXPECT_EQ (loaded.at (7).paramID, "PhaseSpread");   // the later of two wins
+    EXPECT_EQ (loaded.at (7).domain, 16384);
+    EXPECT_EQ (loaded.at (7).max, 20);
+
+    EXPECT_EQ (loaded.at (0).paramID, "PhaseWetAmount");   // no CC: key 0
+    EXPECT_EQ (loaded.at (300).paramID, "PhaseStereo");    // any tag, leading digits
+    EXPECT_EQ (loaded.at (300).domain, 0);
+    EXPECT_EQ (loaded.at (300).max, 0);
+    EXPECT_EQ (loaded.at (-5).paramID, "PhaseSync");
+    EXPECT_EQ (loaded.at (-5).domain, 0);
+    EXPECT_EQ (loaded.at (-5).max, -3);
+}
+
+TEST_F (PluginStateTest, StateWithoutMidiLearnClearsTheMappings)
+{
+    map (7, "PhaseColor", 128, 127);
+    load (stateWithChildren ("<PARAM id=\"PhaseColor\" value=\"0.5\"/>"));
+    EXPECT_TRUE (mappings().empty());
+}
+
+TEST_F (PluginStateTest, LearningIsNeitherSavedNorChangedByALoad)
+{
+    {
+        const juce::SpinLock::ScopedLockType lock (processor.midiLearnLock);
+        processor.midiLearnParamID = "PhaseColor";
+        processor.midiLearnActive = true;
+    }
+
+    load (stateWithChildren ("<MIDI_LEARN/>"));
+    const auto whileLearning = stateOf (processor);
+
+    {
+        const juce::SpinLock::ScopedLockType lock (processor.midiLearnLock);
+        EXPECT_TRUE (processor.midiLearnActive);
+        EXPECT_EQ (processor.midiLearnParamID, "PhaseColor");
+        processor.midiLearnActive = false;
+        processor.midiLearnParamID = {};
+    }
+
+    EXPECT_EQ (stateOf (processor), whileLearning);   // learning is not part of the state
+}
+
+TEST_F (PluginStateTest, PhaserSyncSettingsReturnToTheirDefaultsUnlessTheStateHoldsThem)
+{
+    set ("PhaseSync", 1.0f);
+    set ("PhaseLfoFrequencySynced", 1.0f);
+    load (stateWithChildren ("<PARAM id=\"PhaseColor\" value=\"0.5\"/>"));
+
+    EXPECT_FLOAT_EQ (value ("PhaseSync"), 0.0f);
+    EXPECT_FLOAT_EQ (value ("PhaseLfoFrequencySynced"), 2.0f);
+
+    load (stateWithChildren ("<PARAM id=\"PhaseSync\" value=\"1.0\"/><PARAM id=\"PhaseLfoFrequencySynced\" value=\"7.0\"/>"));
+
+    EXPECT_FLOAT_EQ (value ("PhaseSync"), 1.0f);
+    EXPECT_FLOAT_EQ (value ("PhaseLfoFrequencySynced"), 7.0f);
+}
+
+TEST_F (PluginStateTest, ParameterTheStateLacksTakesItsDefaultAndIsSavedWithIt)
+{
+    set ("PhaseColor", 0.8f);
+    set ("PhaseWetAmount", 0.3f);
+    stateOf (processor);   // settles the tree as the editor's timer would
+
+    load (stateWithChildren ("<PARAM id=\"PhaseSpread\" value=\"1.0\"/>"));
+
+    EXPECT_FLOAT_EQ (value ("PhaseColor"), 0.0f);
+    EXPECT_FLOAT_EQ (value ("PhaseWetAmount"), 1.0f);
+    EXPECT_FLOAT_EQ (value ("PhaseSpread"), 1.0f);
+
+    const auto xml = xmlOf (stateOf (processor));
+    ASSERT_EQ (xml->getNumChildElements(), 10);
+    EXPECT_EQ (xml->getChildElement (0)->getStringAttribute ("id"), "PhaseSpread");
+
+    for (int i = 0; i < 9; ++i)
+    {
+        const auto* param = xml->getChildElement (i);
+        EXPECT_TRUE (param->hasAttribute ("value")) << param->toString();
+        const auto id = param->getStringAttribute ("id");
+        EXPECT_FLOAT_EQ ((float) param->getDoubleAttribute ("value"), value (id.toRawUTF8())) << id;
+    }
+}
+
+TEST_F (PluginStateTest, UnknownParamStaysInTheTreeAndIsWrittenBack)
+{
+    load (stateWithChildren ("<PARAM id=\"PhaseColor\" value=\"0.5\"/><PARAM id=\"PhaseFuture\" value=\"3.0\"/>"));
+
+    const auto text = textOf (stateOf (processor));
+    EXPECT_TRUE (text.contains ("<PARAM id=\"PhaseFuture\" value=\"3.0\"/>")) << text;
+    EXPECT_FLOAT_EQ (value ("PhaseColor"), 0.5f);
+}
+
+TEST_F (PluginStateTest, LengthLargerThanTheDataReadsTheBytesPresent)
+{
+    auto state = stateWithChildren ("<PARAM id=\"PhaseColor\" value=\"0.5\"/>");
+    const auto longer = (juce::uint32) state.getSize() * 4;
+    std::memcpy (static_cast<char*> (state.getData()) + 4, &longer, 4);
+
+    load (state);
+    EXPECT_FLOAT_EQ (value ("PhaseColor"), 0.5f);
+}
+
+TEST_F (PluginStateTest, FactoryPresetsLoadAndClearTheMappings)
+{
+    juce::MemoryInputStream archiveStream (processor.descriptor.factoryArchive,
+                                          (size_t) processor.descriptor.factoryArchiveSize, false);
+    juce::ZipFile archive (archiveStream);
+    ASSERT_EQ (archive.getNumEntries(), 4);
+
+    for (int i = 0; i < archive.getNumEntries(); ++i)
+    {
+        SCOPED_TRACE (archive.getEntry (i)->filename.toStdString());
+        std::unique_ptr<juce::InputStream> entry (archive.createStreamForEntry (i));
+        ASSERT_NE (entry, nullptr);
+        juce::MemoryBlock preset;
+        entry->readIntoMemoryBlock (preset);
+
+        const auto presetXml = xmlOf (preset);
+        ASSERT_NE (presetXml, nullptr);
+        ASSERT_GE (presetXml->getNumChildElements(), 2);
+
+        makeEverythingDiffer();
+        load (preset);
+
+        EXPECT_TRUE (mappings().empty());
+        EXPECT_FLOAT_EQ (value ("PhaseSync"), 0.0f);
+        EXPECT_FLOAT_EQ (value ("PhaseLfoFrequencySynced"), 2.0f);
+
+        for (const auto* param : presetXml->getChildWithTagNameIterator ("PARAM"))
+        {
+            const auto id = param->getStringAttribute ("id");
+            EXPECT_FLOAT_EQ (value (id.toRawUTF8()), (float) param->getDoubleAttribute ("value")) << id;
+        }
+
+        const auto saved = xmlOf (stateOf (processor));
+        EXPECT_EQ (childTags (*saved).joinIntoString (" ").indexOf ("MIDI_LEARN"),
+                   childTags (*saved).joinIntoString (" ").lastIndexOf ("MIDI_LEARN"));
+        EXPECT_EQ (saved->getChildElement (saved->getNumChildElements() - 1)->getTagName(), "MIDI_LEARN");
+        EXPECT_EQ (saved->getChildElement (saved->getNumChildElements() - 1)->getNumChildElements(), 0);
+    }
+}
+
+namespace
+{
+    struct CorruptCase
+    {
+        const char* name;
+        juce::MemoryBlock (*make)();
+        std::optional<int> sizeHandedOver {};   // the real size when absent
+    };
+
+    juce::MemoryBlock validState()
+    {
+        return stateWithChildren ("<PARAM id=\"PhaseColor\" value=\"0.5\"/><PARAM id=\"PhaseSync\" value=\"1.0\"/>"
+                                  "<MIDI_LEARN><MAPPING CC=\"1\" ID=\"PhaseColor\" Domain=\"128\" Max=\"1\"/></MIDI_LEARN>");
+    }
+
+    juce::MemoryBlock withByte (size_t index, juce::uint8 byte)
+    {
+        auto state = validState();
+        static_cast<juce::uint8*> (state.getData())[index] = byte;
+        return state;
+    }
+
+    juce::MemoryBlock withLength (juce::uint32 length)
+    {
+        auto state = validState();
+        std::memcpy (static_cast<char*> (state.getData()) + 4, &length, 4);
+        return state;
+    }
+
+    const CorruptCase corruptCases[] = {
+        { "Empty", [] { return juce::MemoryBlock(); } },
+        { "HeaderOnly", [] { auto s = validState(); s.setSize (8); return s; } },
+        { "SizeOfEightBytesHandedOver", validState, 8 },
+        { "NegativeSize", validState, -1 },
+        { "MagicByte0", [] { return withByte (0, 'X'); } },
+        { "MagicByte1", [] { return withByte (1, 'c'); } },
+        { "MagicByte2", [] { return withByte (2, '3'); } },
+        { "MagicByte3", [] { return withByte (3, '?'); } },
+        { "LengthZero", [] { return withLength (0); } },
+        { "LengthTopBitSet", [] { return withLength (0x80000000u | (juce::uint32) validState().getSize()); } },
+        { "LengthAllOnes", [] { return withLength (0xffffffffu); } },
+        { "NotXml", [] { return stateWithText ("this is not a patch"); } },
+        { "ZeroByteOnly", [] { return stateWithText (""); } },
+        { "DeclarationOnly", [] { return stateWithText ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"); } },
+        { "TruncatedXml", [] { return stateWithText ("<?xml version=\"1.0\"?> <Parameters><PARAM id=\"PhaseColor\" value=\"0.5\"/"); } },
+        { "MismatchedTags", [] { return stateWithText ("<Parameters><PARAM id=\"PhaseColor\" value=\"0.5\"></Parameters>"); } },
+        { "MalformedHeader", [] { return stateWithText ("<?xml version=\"1.0\" <Parameters/>"); } },
+        { "OtherRoot", [] { return stateWithRoot ("Params", "<PARAM id=\"PhaseColor\" value=\"0.5\"/><MIDI_LEARN/>"); } },
+        { "HostWrapperRoot", [] { return stateWithRoot ("VST3PluginState", "<IComponent>AAAA</IComponent>"); } },
+        { "LengthCutsTheTextShort", [] { return withLength (30); } },
+    };
+
+    class CorruptStateTest : public PluginStateTest,
+                             public testing::WithParamInterface<CorruptCase> {};
+}
+
+TEST_P (CorruptStateTest, ChangesNeitherParametersNorMappingsNorLearning)
+{
+    makeEverythingDiffer();
+    {
+        const juce::SpinLock::ScopedLockType lock (processor.midiLearnLock);
+        processor.midiLearnParamID = "PhaseStereo";
+        processor.midiLearnActive = true;
+    }
+
+    const auto before = stateOf (processor);
+    const auto beforeMappings = mappings().size();
+    const auto data = GetParam().make();
+    processor.setStateInformation (data.getData(), GetParam().sizeHandedOver.value_or ((int) data.getSize()));
+
+    EXPECT_EQ (stateOf (processor), before);
+    EXPECT_EQ (mappings().size(), beforeMappings);
+
+    const juce::SpinLock::ScopedLockType lock (processor.midiLearnLock);
+    EXPECT_TRUE (processor.midiLearnActive);
+    EXPECT_EQ (processor.midiLearnParamID, "PhaseStereo");
+}
+
+INSTANTIATE_TEST_SUITE_P (Data, CorruptStateTest, testing::ValuesIn (corruptCases),
+                          [] (const auto& test) { return std::string (test.param.name); });
