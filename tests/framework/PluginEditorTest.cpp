@@ -256,3 +256,17 @@ TEST_F (PluginEditorTest, ClearingPendingWhenTheEditorClosesDoesNothing)
     setNormalised ("PhaseColor", 0.1f);
     EXPECT_FLOAT_EQ (valueOf ("PhaseColor"), 0.1f) << "a closed editor no longer listens";
 }
+
+TEST_F (PluginEditorTest, CornerGripIsDrawnOverThePanel)
+{
+    // The grip's outer line runs from (0.75 w, h) to (w, 0.75 h): its middle,
+    // in the 15-pixel grip at (682, 608), is near (695, 621).
+    const juce::Point<int> onLine (682 + 13, 608 + 13);
+    const auto withGrip = editor->createComponentSnapshot (editor->getLocalBounds()).getPixelAt (onLine.x, onLine.y);
+
+    child<CustomResizer>().setVisible (false);
+    const auto withoutGrip = editor->createComponentSnapshot (editor->getLocalBounds()).getPixelAt (onLine.x, onLine.y);
+
+    EXPECT_GT (withGrip.getBrightness(), withoutGrip.getBrightness() + 0.1f)
+        << withGrip.toDisplayString (true) << " over " << withoutGrip.toDisplayString (true);
+}
