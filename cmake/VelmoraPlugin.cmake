@@ -29,6 +29,17 @@ function(velmora_juce_settings target)
         JUCE_MODAL_LOOPS_PERMITTED=1)
 endfunction()
 
+# Makes `interface` the way programs use the code of `library`, a static
+# library with JUCE's modules compiled in: its include paths and definitions,
+# so that JUCE is not compiled again (and never with other settings) for every
+# program that links it.
+function(velmora_expose_compiled_juce library interface)
+    add_library(${interface} INTERFACE)
+    target_link_libraries(${interface} INTERFACE ${library})
+    target_include_directories(${interface} INTERFACE $<TARGET_PROPERTY:${library},INCLUDE_DIRECTORIES>)
+    target_compile_definitions(${interface} INTERFACE $<TARGET_PROPERTY:${library},COMPILE_DEFINITIONS>)
+endfunction()
+
 # velmora_add_plugin(PRODUCT <Name> NAME <class name> CODE <4 chars>
 #                    CATEGORIES <Fx ...> PATCH_EXTENSION <ext>)
 # PRODUCT names the bundle (<Name>.vst3); NAME is what the host shows and getName() returns.
@@ -97,14 +108,8 @@ function(velmora_add_plugin)
             fmt::fmt
             juce::juce_recommended_config_flags)
 
-    # What a test, benchmark or tool program links to work on the plug-in's
-    # classes: the shared code with the JUCE it was compiled with, seen through
-    # the same include paths and definitions, so that JUCE is not compiled again
-    # (and never with other settings) for every program.
-    add_library(${target}Code INTERFACE)
-    target_link_libraries(${target}Code INTERFACE ${target})
-    target_include_directories(${target}Code INTERFACE $<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>)
-    target_compile_definitions(${target}Code INTERFACE $<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>)
+    # What a test, benchmark or tool program links to work on the plug-in's classes.
+    velmora_expose_compiled_juce(${target} ${target}Code)
 
     # Hosts find user plug-ins in ~/.vst3; tests find the built bundle through
     # $<GENEX_EVAL:$<TARGET_PROPERTY:<Name>_VST3,JUCE_PLUGIN_ARTEFACT_FILE>>.
