@@ -52,11 +52,6 @@ PluginEditor::PluginEditor (PluginProcessor& pluginProcessor, std::unique_ptr<ju
       sizeConstrainer (pluginProcessor.descriptor.aspectRatio),
       synthInterface (std::move (controlPanel))
 {
-    // Parameter changes may come from the audio thread, which makes a
-    // SafePointer to post the clearing; creating the first one here, on the
-    // message thread, leaves that thread only a shared counter to touch.
-    [[maybe_unused]] const juce::Component::SafePointer<PluginEditor> primed (this);
-
     for (auto* parameter : audioProcessor.getParameters())
         if (auto* withID = dynamic_cast<juce::AudioProcessorParameterWithID*> (parameter))
             audioProcessor.valueTreeState.addParameterListener (withID->paramID, this);
@@ -111,6 +106,8 @@ PluginEditor::~PluginEditor()
     for (auto* parameter : audioProcessor.getParameters())
         if (auto* withID = dynamic_cast<juce::AudioProcessorParameterWithID*> (parameter))
             audioProcessor.valueTreeState.removeParameterListener (withID->paramID, this);
+
+    cancelPendingUpdate();
 
     // Another editor of the process may have lent it its own since.
     if (&tooltipWindow->getLookAndFeel() == &pluginLookAndFeel)
@@ -191,11 +188,16 @@ void PluginEditor::parameterChanged (const juce::String&, float)
     if (loadingPreset)
         return;
 
-    juce::MessageManager::callAsync ([editor = juce::Component::SafePointer<PluginEditor> (this)]
-    {
-        if (editor != nullptr)
-            editor->clearPresetSelection();
-    });
+    // Hosts deliver automation on the audio thread: an async updater posts
+    // one preallocated message however many changes arrive before it runs,
+    // where a posted call would allocate for every change. Its pending update
+    // dies with the editor.
+    triggerAsyncUpdate();
+}
+
+void PluginEditor::handleAsyncUpdate()
+{
+    clearPresetSelection();
 }
 
 void PluginEditor::clearPresetSelection()

@@ -17,7 +17,8 @@
     A plug-in's editor class derives from it and hands over its panel, built
     with the processor; the shell owns the panel from then on. */
 class PluginEditor : public juce::AudioProcessorEditor,
-                     public juce::AudioProcessorValueTreeState::Listener
+                     public juce::AudioProcessorValueTreeState::Listener,
+                     private juce::AsyncUpdater
 {
 public:
     PluginEditor (PluginProcessor& pluginProcessor, std::unique_ptr<juce::Component> controlPanel);
@@ -49,6 +50,7 @@ public:
     void writePatchFile (const juce::File& target);
 
 private:
+    void handleAsyncUpdate() override;
     void clearPresetSelection();
     PresetLibrary presetLibrary() const;
 

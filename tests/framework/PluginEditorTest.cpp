@@ -1,3 +1,4 @@
+#include "AllocationCounter.h"
 #include "CustomResizer.h"
 #include "framework/EditorFixture.h"
 
@@ -236,6 +237,29 @@ TEST_F (PluginEditorTest, ChangeFromAnotherThreadClearsTheSelection)
     dispatchPendingMessages();
     EXPECT_EQ (presetBox().getSelectedId(), 0);
     EXPECT_EQ (presetBox().getTextWhenNothingSelected(), "8 stages stereo");
+}
+
+// Hosts deliver automation inside the audio callback, while the editor is open.
+TEST_F (PluginEditorTest, AutomationOnTheAudioThreadAllocatesNothingForTheEditor)
+{
+    presetBox().setSelectedId (2, juce::sendNotificationSync);
+    std::size_t allocations = 0;
+
+    std::thread audio ([this, &allocations]
+    {
+        setNormalised ("PhaseWetAmount", 0.1f); // settles what JUCE sets up on a thread's first change
+        const AllocationCounter counter;
+
+        for (int block = 0; block < 50; ++block)
+            setNormalised ("PhaseWetAmount", (float) block / 50.0f);
+
+        allocations = counter.allocations();
+    });
+    audio.join();
+
+    EXPECT_EQ (allocations, 0u);
+    dispatchPendingMessages();
+    EXPECT_EQ (presetBox().getSelectedId(), 0) << "the changes still clear the selection";
 }
 
 TEST_F (PluginEditorTest, ChangeWithoutSelectionChangesNothing)
