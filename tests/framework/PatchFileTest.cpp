@@ -164,9 +164,13 @@ protected:
     juce::FileChooserDialogBox& clickSave()
     {
         child<juce::DrawableButton>().triggerClick();
-        dispatchPendingMessages();
+        const auto openDialog = []
+        {
+            return dynamic_cast<juce::FileChooserDialogBox*> (juce::Component::getCurrentlyModalComponent());
+        };
+        dispatchUntil ([&] { return openDialog() != nullptr; });
 
-        auto* dialog = dynamic_cast<juce::FileChooserDialogBox*> (juce::Component::getCurrentlyModalComponent());
+        auto* dialog = openDialog();
 
         if (dialog == nullptr)
             throw std::runtime_error ("no save dialog opened");
@@ -188,9 +192,11 @@ protected:
         return nullptr;
     }
 
+    /** Closes the dialog and lets its completion handler run. */
     static void close (juce::FileChooserDialogBox& dialog, bool confirmed)
     {
         dialog.exitModalState (confirmed ? 1 : 0);
+        dispatchUntil ([] { return juce::ModalComponentManager::getInstance()->getNumModalComponents() == 0; });
         dispatchPendingMessages();
     }
 };
@@ -221,6 +227,7 @@ TEST_F (SaveDialogTest, ConfirmingWritesThePatchAndCancellingDoesNot)
     EXPECT_EQ (presetBox().getNumItems(), 4);
 
     close (clickSave(), true);
+    dispatchUntil ([this] { return patchFolder().getChildFile ("MyPatch.sylvaran").existsAsFile(); });
     EXPECT_EQ (contentOf (patchFolder().getChildFile ("MyPatch.sylvaran")), state());
     EXPECT_EQ (presetBox().getItemText (4), "MyPatch");
 }
