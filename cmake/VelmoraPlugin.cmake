@@ -79,15 +79,22 @@ function(velmora_add_plugin)
     velmora_juce_settings(${target})
     target_compile_definitions(${target} PUBLIC JUCE_STRICT_REFCOUNTEDPOINTER=1)
 
+    # JUCE's modules are compiled once into the shared code; the VST3 wrapper
+    # links it instead of compiling them again.
     target_link_libraries(${target}
         PRIVATE
             ${target}Assets
-        PUBLIC
             juce::juce_audio_utils
             juce::juce_dsp
+            juce::juce_recommended_warning_flags
+        PUBLIC
             fmt::fmt
-            juce::juce_recommended_config_flags
-            juce::juce_recommended_warning_flags)
+            juce::juce_recommended_config_flags)
+
+    # What a test or benchmark program links to work on the plug-in's classes.
+    add_library(${target}Code INTERFACE)
+    target_link_libraries(${target}Code INTERFACE
+        ${target} ${target}Assets juce::juce_audio_utils juce::juce_dsp)
 
     # Hosts find user plug-ins in ~/.vst3; tests find the built bundle through
     # $<GENEX_EVAL:$<TARGET_PROPERTY:<Name>_VST3,JUCE_PLUGIN_ARTEFACT_FILE>>.

@@ -5,60 +5,93 @@
 
 namespace
 {
+    // Plain thread-local data: no constructor, so reading it inside malloc
+    // never allocates.
     thread_local std::size_t allocationsOnThisThread = 0;
+}
 
-    void* allocate (std::size_t size)
+#if VELMORA_ALLOCATION_COUNTER_SEES_MALLOC
+
+// glibc's own allocator under its internal names: the replacements below
+// count and hand over to it, so memory from either side can be freed by the other.
+extern "C"
+{
+    void* __libc_malloc (std::size_t);
+    void* __libc_calloc (std::size_t, std::size_t);
+    void* __libc_realloc (void*, std::size_t);
+    void __libc_free (void*);
+
+    void* malloc (std::size_t size)
     {
         ++allocationsOnThisThread;
-
-        if (void* memory = std::malloc (size == 0 ? 1 : size))
-            return memory;
-
-        throw std::bad_alloc();
+        return __libc_malloc (size);
     }
 
-    void* allocateAligned (std::size_t size, std::align_val_t alignment)
+    void* calloc (std::size_t count, std::size_t size)
     {
         ++allocationsOnThisThread;
-        const auto align = static_cast<std::size_t> (alignment);
-        const auto rounded = (size + align - 1) / align * align;
+        return __libc_calloc (count, size);
+    }
 
-        if (void* memory = std::aligned_alloc (align, rounded == 0 ? align : rounded))
-            return memory;
+    void* realloc (void* block, std::size_t size)
+    {
+        ++allocationsOnThisThread;
+        return __libc_realloc (block, size);
+    }
 
-        throw std::bad_alloc();
+    void free (void* block)
+    {
+        __libc_free (block);
     }
 }
 
-AllocationCounter::AllocationCounter() noexcept : start (allocationsOnThisThread) {}
+namespace
+{
+    void* allocateUncounted (std::size_t size) { return __libc_malloc (size); }
+}
 
-std::size_t AllocationCounter::count() const noexcept
+#else
+
+namespace
+{
+    void* allocateUncounted (std::size_t size) { return std::malloc (size); }
+}
+
+#endif
+
+AllocationCounter::AllocationCounter() noexcept
+    : start (allocationsOnThisThread)
+{
+}
+
+std::size_t AllocationCounter::allocations() const noexcept
 {
     return allocationsOnThisThread - start;
 }
 
-void* operator new (std::size_t size)                                   { return allocate (size); }
-void* operator new[] (std::size_t size)                                 { return allocate (size); }
-void* operator new (std::size_t size, std::align_val_t alignment)       { return allocateAligned (size, alignment); }
-void* operator new[] (std::size_t size, std::align_val_t alignment)     { return allocateAligned (size, alignment); }
-
-void* operator new (std::size_t size, const std::nothrow_t&) noexcept
+void* operator new (std::size_t size)
 {
-    try { return allocate (size); } catch (...) { return nullptr; }
+    ++allocationsOnThisThread;
+
+    if (auto* block = allocateUncounted (size == 0 ? 1 : size))
+        return block;
+
+    throw std::bad_alloc();
 }
 
-void* operator new[] (std::size_t size, const std::nothrow_t&) noexcept
+void* operator new (std::size_t size, std::align_val_t alignment)
 {
-    try { return allocate (size); } catch (...) { return nullptr; }
+    ++allocationsOnThisThread;
+    const auto align = static_cast<std::size_t> (alignment);
+    const auto rounded = ((size == 0 ? 1 : size) + align - 1) / align * align;
+
+    if (auto* block = std::aligned_alloc (align, rounded))
+        return block;
+
+    throw std::bad_alloc();
 }
 
-void operator delete (void* memory) noexcept                                        { std::free (memory); }
-void operator delete[] (void* memory) noexcept                                      { std::free (memory); }
-void operator delete (void* memory, std::size_t) noexcept                           { std::free (memory); }
-void operator delete[] (void* memory, std::size_t) noexcept                         { std::free (memory); }
-void operator delete (void* memory, std::align_val_t) noexcept                      { std::free (memory); }
-void operator delete[] (void* memory, std::align_val_t) noexcept                    { std::free (memory); }
-void operator delete (void* memory, std::size_t, std::align_val_t) noexcept         { std::free (memory); }
-void operator delete[] (void* memory, std::size_t, std::align_val_t) noexcept       { std::free (memory); }
-void operator delete (void* memory, const std::nothrow_t&) noexcept                 { std::free (memory); }
-void operator delete[] (void* memory, const std::nothrow_t&) noexcept               { std::free (memory); }
+void operator delete (void* block) noexcept { std::free (block); }
+void operator delete (void* block, std::size_t) noexcept { std::free (block); }
+void operator delete (void* block, std::align_val_t) noexcept { std::free (block); }
+void operator delete (void* block, std::size_t, std::align_val_t) noexcept { std::free (block); }

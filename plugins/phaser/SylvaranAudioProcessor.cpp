@@ -1,4 +1,5 @@
 #include "SylvaranAudioProcessor.h"
+#include "SylvaranAudioProcessorEditor.h"
 
 #include "ValueTexts.h"
 
@@ -110,14 +111,95 @@ float SylvaranAudioProcessor::stageCountFromText (const juce::String& text)
     return ValueTexts::clampTyped (ValueTexts::readNumber (text), 2.0f, 8.0f);
 }
 
-void SylvaranAudioProcessor::prepareEffect (double, int)
+void SylvaranAudioProcessor::prepareEffect (double sampleRate, int maximumBlockSize)
 {
+    engine.prepare ({ sampleRate, (juce::uint32) maximumBlockSize, (juce::uint32) getTotalNumOutputChannels() });
 }
 
-void SylvaranAudioProcessor::processBlockDouble (juce::AudioBuffer<double>&, juce::MidiBuffer& midi)
+void SylvaranAudioProcessor::processBlockDouble (juce::AudioBuffer<double>& buffer, juce::MidiBuffer& midi)
 {
     tempo = readHostTempo();
+    updateParameterSnapshot();
+
+    const auto numSamples = buffer.getNumSamples();
+
+    if (buffer.getNumChannels() >= 2)
+    {
+        auto* left = buffer.getWritePointer (0);
+        auto* right = buffer.getWritePointer (1);
+
+        for (int i = 0; i < numSamples; ++i)
+            engine.processStereoSample (left[i], right[i]);
+    }
+    else if (buffer.getNumChannels() == 1)
+    {
+        auto* samples = buffer.getWritePointer (0);
+
+        for (int i = 0; i < numSamples; ++i)
+        {
+            auto left = samples[i];
+            auto right = samples[i];
+            engine.processStereoSample (left, right);
+            samples[i] = (right + left) * 0.5;
+        }
+    }
+
     handleMidiLearnEvents (midi);
+}
+
+void SylvaranAudioProcessor::updateParameterSnapshot()
+{
+    snapshot.color.update (*raw.color);
+    snapshot.stereo.update (*raw.stereo);
+    snapshot.lfoAsymmetry.update (*raw.lfoAsymmetry);
+    snapshot.stageCount.update (*raw.stageCount);
+    snapshot.lfoFrequency.update (*raw.lfoFrequency);
+    snapshot.lfoFrequencySynced.update (*raw.lfoFrequencySynced);
+    snapshot.wetAmount.update (*raw.wetAmount);
+    snapshot.spread.update (*raw.spread);
+    snapshot.sync.update (*raw.sync);
+
+    auto rate = snapshot.lfoFrequency.current;
+
+    if (snapshot.sync.current > 0.5)
+    {
+        // The slowest rate the free knob offers, as the parameter stores it.
+        constexpr double slowestSyncedRate = (double) 0.01f;
+        constexpr double fastestSyncedRate = 10.0;
+
+        const auto periodMs = syncDivisionToMs ((int) snapshot.lfoFrequencySynced.current, std::max (tempo, 1.0));
+        rate = 1.0 / (periodMs / 1000.0);
+
+        // Written as "not at least" so that a NaN tempo from the host lands on
+        // the bound instead of stopping the LFO for good.
+        rate = ! (rate >= slowestSyncedRate) ? slowestSyncedRate : std::min (rate, fastestSyncedRate);
+    }
+
+    const auto stageCount = (int) snapshot.stageCount.current;
+    auto colour = snapshot.color.current;
+    auto wet = snapshot.wetAmount.current;
+
+    // Many stages swept fast turn harsh: take back colour and wet, from
+    // nothing at 0.8 Hz to the full amount at 4 Hz, fully at eight stages.
+    if (stageCount > 4 && rate > 0.8)
+    {
+        const auto fastness = juce::jlimit (0.0, 1.0, (rate - 0.8) / 3.2);
+        const auto stageWeight = juce::jlimit (0.0, 1.0, (stageCount - 4) * 0.25);
+        const auto reduction = fastness * stageWeight;
+        colour = (1.0 - 0.25 * reduction) * colour;
+        wet = (1.0 - 0.35 * reduction) * wet;
+    }
+
+    engine.stereo = snapshot.stereo.current > 0.5;
+    engine.setRate (rate);
+    engine.asymmetry = snapshot.lfoAsymmetry.current;
+    engine.lfo.asymmetry = snapshot.lfoAsymmetry.current;
+    engine.colour = colour;
+    engine.setActiveStages (juce::jlimit (2, 8, stageCount - stageCount % 2));
+
+    const auto spreadRow = juce::jlimit (0, 2, (int) snapshot.spread.current);
+    engine.stageMultipliers = PhaserEngine::spreadRows[(size_t) spreadRow];
+    engine.wet = juce::jlimit (0.0, 1.0, wet);
 }
 
 void SylvaranAudioProcessor::beforeStateRestore()
@@ -130,7 +212,7 @@ void SylvaranAudioProcessor::beforeStateRestore()
 
 juce::AudioProcessorEditor* SylvaranAudioProcessor::createEditor()
 {
-    return new juce::GenericAudioProcessorEditor (*this);
+    return new SylvaranAudioProcessorEditor (*this);
 }
 
 juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ParameterSnapshot.h"
+#include "PhaserEngine.h"
 #include "PluginProcessor.h"
 
 #include <array>
@@ -26,7 +27,8 @@ public:
 
     juce::AudioProcessorEditor* createEditor() override;
 
-    double tempo = 120.0;
+    PhaserEngine engine;
+    double tempo = 120.0; // beats per minute, read from the host at the start of every block
 
     struct RawParameters
     {
@@ -54,6 +56,10 @@ private:
     void prepareEffect (double sampleRate, int blockSize) override;
     void processBlockDouble (juce::AudioBuffer<double>& buffer, juce::MidiBuffer& midi) override;
     void beforeStateRestore() override;
+
+    /** Once per block, before the first sample: takes every parameter and
+        turns them into the engine's settings. */
+    void updateParameterSnapshot();
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SylvaranAudioProcessor)
 };

@@ -422,7 +422,7 @@ TEST_P (MidiLearnBlockTest, AppliedMappedControllersAllocateNothing)
 
     const AllocationCounter allocations;
     processBlock (midi);
-    EXPECT_EQ (allocations.count(), 0u);
+    EXPECT_EQ (allocations.allocations(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P (EntryPoints, MidiLearnBlockTest, testing::Values (Precision::single, Precision::twice),
@@ -436,7 +436,7 @@ TEST_F (MidiLearnTest, LearningAllocatesOnlyWhenItAddsAMapping)
     {
         const AllocationCounter allocations;
         controller (7, 100);
-        EXPECT_GE (allocations.count(), 1u);
+        EXPECT_GE (allocations.allocations(), 1u);
     }
 
     arm (target);
@@ -444,7 +444,7 @@ TEST_F (MidiLearnTest, LearningAllocatesOnlyWhenItAddsAMapping)
         const AllocationCounter allocations;
         controller (7, 90);
         controller (7, 45);
-        EXPECT_EQ (allocations.count(), 0u);
+        EXPECT_EQ (allocations.allocations(), 0u);
     }
 
     expectMapping (mappings(), 7, "PhaseColor", 128, 90);

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <juce_dsp/juce_dsp.h>
+
+/** A low-frequency sine that can be bent: at an asymmetry of 0.5 it is a plain
+    sine; away from 0.5 it keeps its peak and trough but spends more of each
+    cycle on one side of zero than on the other.
+
+    A plain structure: the effect that owns it sets the frequency, the increment
+    and the asymmetry, and advances the phase itself, once per sample
+    (phase += increment, minus 2 pi once when it reaches 2 pi). */
+struct AsymmetricLfo
+{
+    /** The bent sine, in [-1, 1], at the current phase plus offset (radians).
+        Any finite offset is wrapped into one cycle first. Reads only. */
+    double sineValue (double offset) const noexcept;
+
+    juce::dsp::ProcessSpec specification { 48000.0, 0, 0 }; // only the sample rate is used
+    double frequency = 1.0;                                   // Hz
+    double phase = 0.0;                                       // radians, in [0, 2 pi)
+    double increment = 0.0;                                   // radians per sample: 2 pi frequency / sample rate
+    double asymmetry = 0.5;                                   // 0.5 gives a plain sine
+
+    static constexpr double twoPi = 6.283185307179586;
+};

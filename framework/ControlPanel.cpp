@@ -1,0 +1,130 @@
+#include "ControlPanel.h"
+
+#include <BinaryData.h>
+
+namespace
+{
+    constexpr float labelFontScale = 1.53f;
+    constexpr int knobDragPixelsForFullRange = 250;
+    constexpr int valueBubbleHoverMs = 2000;
+
+    const juce::Colour buttonOffColour { 0xFF000000 };
+    const juce::Colour buttonTextOffColour { 0xFFD3D3D3 };
+    const juce::Colour buttonTextOnColour { 0xFF000000 };
+
+    // Decoded once per library and shared by every label of every panel.
+    juce::Typeface::Ptr robotoBold()
+    {
+        static const juce::Typeface::Ptr typeface =
+            juce::Typeface::createSystemTypefaceFor (BinaryData::RobotoBold_2_ttf,
+                                                     (size_t) BinaryData::RobotoBold_2_ttfSize);
+        return typeface;
+    }
+
+    juce::Font labelFont (float height)
+    {
+        if (auto typeface = robotoBold())
+            return juce::Font (typeface).withHeight (height);
+
+        return juce::Font (height, juce::Font::bold);
+    }
+}
+
+ControlPanel::ControlPanel (PluginProcessor& processorToUse)
+    : processor (processorToUse)
+{
+    backgroundImage = juce::ImageCache::getFromMemory (processor.descriptor.panelImage,
+                                                       processor.descriptor.panelImageSize);
+    setLookAndFeel (&panelLookAndFeel);
+    setOpaque (true);
+    setBufferedToImage (true);
+}
+
+ControlPanel::~ControlPanel()
+{
+    setLookAndFeel (nullptr);
+}
+
+void ControlPanel::paint (juce::Graphics& g)
+{
+    g.fillAll (juce::Colour (0xFF000000));
+
+    if (backgroundImage.isValid())
+        g.drawImage (backgroundImage, getLocalBounds().toFloat(), juce::RectanglePlacement::stretchToFit);
+}
+
+void ControlPanel::setupSlider (CustomSlider& slider, std::unique_ptr<SliderAttachment>& attachment,
+                                const juce::String& paramID)
+{
+    slider.setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
+    slider.setTextBoxStyle (juce::Slider::NoTextBox, true, 0, 0);
+    slider.setPopupDisplayEnabled (true, true, this, valueBubbleHoverMs);
+    addAndMakeVisible (slider);
+
+    attachment.reset();
+
+    if (processor.valueTreeState.getParameter (paramID) != nullptr)
+        attachment = std::make_unique<SliderAttachment> (processor.valueTreeState, paramID, slider);
+
+    slider.setVelocityBasedMode (false);
+    slider.setMouseDragSensitivity (knobDragPixelsForFullRange);
+    slider.setSliderSnapsToMousePosition (false);
+}
+
+void ControlPanel::setupButton (CustomButton& button, std::unique_ptr<ButtonAttachment>& attachment,
+                                const juce::String& paramID, const juce::String& text, juce::Colour buttonOnColour)
+{
+    button.setClickingTogglesState (true);
+    button.setButtonText (text);
+    button.setColour (juce::TextButton::buttonColourId, buttonOffColour);
+    button.setColour (juce::TextButton::buttonOnColourId, buttonOnColour);
+    button.setColour (juce::TextButton::textColourOffId, buttonTextOffColour);
+    button.setColour (juce::TextButton::textColourOnId, buttonTextOnColour);
+    addAndMakeVisible (button);
+
+    attachment.reset();
+
+    if (processor.valueTreeState.getParameter (paramID) != nullptr)
+        attachment = std::make_unique<ButtonAttachment> (processor.valueTreeState, paramID, button);
+}
+
+void ControlPanel::setupLabel (juce::Label& label, float size, const juce::String& text)
+{
+    label.setBorderSize (juce::BorderSize<int>());
+    label.setFont (labelFont (size * labelFontScale));
+    label.setJustificationType (juce::Justification::centred);
+    label.setColour (juce::Label::textColourId, juce::Colour (0xFF000000));
+    label.setColour (juce::Label::backgroundColourId, juce::Colour (0x00000000));
+    addAndMakeVisible (label);
+    label.setText (text, juce::dontSendNotification);
+}
+
+void ControlPanel::rescaleLabelFont (juce::Label& label, float size) const
+{
+    label.setFont (labelFont ((float) juce::roundToInt (designScale().y * (size * labelFontScale))));
+}
+
+void ControlPanel::setupZoomHint()
+{
+    addAndMakeVisible (zoomHintLabel);
+    zoomHintLabel.setTooltip ("Zoom: CTRL= / CTRL-");
+    zoomHintLabel.setColour (juce::Label::backgroundColourId, juce::Colour (0x00FFFFFF));
+    zoomHintLabel.setColour (juce::Label::outlineColourId, juce::Colour (0x00FFFFFF));
+}
+
+juce::Point<float> ControlPanel::designScale() const
+{
+    return { (float) getWidth() / processor.descriptor.panelReferenceWidth,
+             (float) getHeight() / processor.descriptor.panelReferenceHeight };
+}
+
+juce::Rectangle<int> ControlPanel::scaledFromDesign (juce::Rectangle<float> design) const
+{
+    const auto scale = designScale();
+    const float x = scale.x * design.getX();
+    const float y = scale.y * design.getY();
+    const float width = scale.x * design.getWidth();
+    const float height = scale.y * design.getHeight();
+
+    return { juce::roundToInt (x), juce::roundToInt (y), juce::roundToInt (width), juce::roundToInt (height) };
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "CustomButton.h"
+#include "CustomSlider.h"
+#include "PluginLookAndFeel.h"
+#include "PluginProcessor.h"
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+/** What every plug-in's control panel shares: the background picture
+    stretched over the panel, the set-up of knobs, toggle buttons and range
+    labels, the zoom-hint area, and the rule that scales the panel's design
+    layout to its current size. Each plug-in's SynthInterface derives from it,
+    declares its controls, attachments and labels, and lays them out in
+    resized() with scaledFromDesign(). */
+class ControlPanel : public juce::Component
+{
+public:
+    explicit ControlPanel (PluginProcessor& processor);
+    ~ControlPanel() override;
+
+    void paint (juce::Graphics&) override;
+
+protected:
+    using SliderAttachment = juce::AudioProcessorValueTreeState::SliderAttachment;
+    using ButtonAttachment = juce::AudioProcessorValueTreeState::ButtonAttachment;
+
+    // Sizes in design units, shared by every panel's layout table.
+    static constexpr float knobSize = 80.0f;
+    static constexpr float buttonHeight = 48.012f;
+    static constexpr float zoomHintWidth = 138.961f;
+    static constexpr float zoomHintHeight = 13.499f;
+
+    /** A rotary knob dragged vertically or horizontally, without a text box,
+        with the value bubble, attached to the parameter. */
+    void setupSlider (CustomSlider&, std::unique_ptr<SliderAttachment>&, const juce::String& paramID);
+
+    /** A toggle button with its text, black off, buttonOnColour when on,
+        attached to the parameter. */
+    void setupButton (CustomButton&, std::unique_ptr<ButtonAttachment>&, const juce::String& paramID,
+                      const juce::String& text, juce::Colour buttonOnColour);
+
+    /** A centred black label in Roboto Bold at size × 1.53 pixels. */
+    void setupLabel (juce::Label&, float size, const juce::String& text);
+
+    /** Gives a label set up with the given size the font height that the
+        panel's current vertical scale calls for. Call it from resized(). */
+    void rescaleLabelFont (juce::Label&, float size) const;
+
+    /** The invisible area near the top right that explains the zoom keys as a tooltip. */
+    void setupZoomHint();
+
+    /** A rectangle of the design layout at the panel's current size: each
+        coordinate scaled by width or height over the reference size and rounded
+        on its own, in single precision. */
+    juce::Rectangle<int> scaledFromDesign (juce::Rectangle<float> design) const;
+
+    juce::Label zoomHintLabel;
+    PluginProcessor& processor;
+    juce::Image backgroundImage;
+    PluginLookAndFeel panelLookAndFeel;
+
+private:
+    juce::Point<float> designScale() const;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ControlPanel)
+};

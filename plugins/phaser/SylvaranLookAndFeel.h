@@ -1,0 +1,6 @@
+#pragma once
+
+#include "PluginLookAndFeel.h"
+
+/** Sylvaran draws with the look every Velmora plug-in shares. */
+using SylvaranLookAndFeel = PluginLookAndFeel;

@@ -1,0 +1,330 @@
+#include "CustomSlider.h"
+#include "SylvaranAudioProcessor.h"
+#include "framework/GuiTestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace GuiTestSupport;
+
+namespace
+{
+    struct LearnState
+    {
+        bool active;
+        juce::String target;
+    };
+
+    LearnState learnStateOf (PluginProcessor& processor)
+    {
+        const juce::SpinLock::ScopedLockType lock (processor.midiLearnLock);
+        return { processor.midiLearnActive, processor.midiLearnParamID };
+    }
+
+    void armLearning (PluginProcessor& processor, const juce::String& paramID)
+    {
+        const juce::SpinLock::ScopedLockType lock (processor.midiLearnLock);
+        processor.midiLearnParamID = paramID;
+        processor.midiLearnActive = paramID.isNotEmpty();
+    }
+
+    void setPlainValue (PluginProcessor& processor, const juce::String& paramID, float value)
+    {
+        auto* parameter = processor.valueTreeState.getParameter (paramID);
+        parameter->setValueNotifyingHost (parameter->convertTo0to1 (value));
+    }
+
+    float plainValue (PluginProcessor& processor, const juce::String& paramID)
+    {
+        return processor.valueTreeState.getRawParameterValue (paramID)->load();
+    }
+
+    // Long enough for a few 66 ms learn polls.
+    constexpr int afewPollsMs = 250;
+}
+
+/** Two knobs in a parent, attached as a panel attaches them. */
+class CustomSliderTest : public ::testing::Test
+{
+protected:
+    using Attachment = juce::AudioProcessorValueTreeState::SliderAttachment;
+
+    CustomSliderTest()
+    {
+        parent.setBounds (0, 0, 400, 300);
+        parent.addAndMakeVisible (colorKnob);
+        parent.addAndMakeVisible (wetKnob);
+        colorKnob.setBounds (100, 50, 80, 80);
+        wetKnob.setBounds (200, 50, 80, 80);
+        colorAttachment = std::make_unique<Attachment> (processor.valueTreeState, "PhaseColor", colorKnob);
+        wetAttachment = std::make_unique<Attachment> (processor.valueTreeState, "PhaseWetAmount", wetKnob);
+    }
+
+    ~CustomSliderTest() override
+    {
+        closeOpenMenus();
+    }
+
+    juce::TextEditor* valueBox() const
+    {
+        for (auto* child : parent.getChildren())
+            if (auto* editor = dynamic_cast<juce::TextEditor*> (child))
+                return editor;
+
+        return nullptr;
+    }
+
+    SylvaranAudioProcessor processor;
+    juce::Component parent;
+    CustomSlider colorKnob { processor, "PhaseColor" };
+    CustomSlider wetKnob { processor, "PhaseWetAmount" };
+    std::unique_ptr<Attachment> colorAttachment;
+    std::unique_ptr<Attachment> wetAttachment;
+};
+
+//==============================================================================
+struct LearnMenuCase
+{
+    const char* name;
+    const char* armedBefore;     // "" when nothing is armed
+    int item;
+    bool activeAfter;
+    const char* targetAfter;
+
+    friend void PrintTo (const LearnMenuCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class CustomSliderLearnMenuTest : public CustomSliderTest,
+                                  public ::testing::WithParamInterface<LearnMenuCase>
+{
+};
+
+TEST_P (CustomSliderLearnMenuTest, ChosenItemOnColourKnob)
+{
+    const auto& c = GetParam();
+    processor.midiMap[7] = { "PhaseColor", 128, 127 };
+    processor.midiMap[8] = { "PhaseWetAmount", 128, 127 };
+    armLearning (processor, c.armedBefore);
+
+    colorKnob.handleMidiLearnMenuResult (c.item);
+
+    const auto state = learnStateOf (processor);
+    EXPECT_EQ (state.active, c.activeAfter);
+    EXPECT_EQ (state.target, juce::String (c.targetAfter));
+    EXPECT_EQ (processor.midiMap.count (7), c.item == CustomSlider::eraseItem ? 0u : 1u);
+    EXPECT_EQ (processor.midiMap.count (8), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P (Items, CustomSliderLearnMenuTest, ::testing::Values (
+    LearnMenuCase { "LearnArms", "", CustomSlider::learnItem, true, "PhaseColor" },
+    LearnMenuCase { "LearnReplacesAnotherTarget", "PhaseWetAmount", CustomSlider::learnItem, true, "PhaseColor" },
+    LearnMenuCase { "EraseCancelsOwnLearning", "PhaseColor", CustomSlider::eraseItem, false, "" },
+    LearnMenuCase { "EraseLeavesAnotherControlArmed", "PhaseWetAmount", CustomSlider::eraseItem, true, "PhaseWetAmount" },
+    LearnMenuCase { "DismissedMenuChangesNothing", "PhaseWetAmount", 0, true, "PhaseWetAmount" }),
+    [] (const auto& info) { return std::string (info.param.name); });
+
+TEST_F (CustomSliderTest, RightClickOpensTheKnobMenuWithoutMovingTheKnob)
+{
+    setPlainValue (processor, "PhaseColor", 0.3f);
+
+    colorKnob.mouseDown (mouseEventAtCentre (colorKnob, rightButton));
+    static_cast<juce::Component&> (colorKnob).mouseUp (mouseEventAtCentre (colorKnob, rightButton));
+
+    EXPECT_EQ (openMenuItemTexts(), juce::StringArray ({ "MIDI Learn (Tournez un bouton !)", "Effacer l'assignation MIDI" }));
+    EXPECT_FLOAT_EQ (plainValue (processor, "PhaseColor"), 0.3f);
+    EXPECT_FLOAT_EQ ((float) colorKnob.getValue(), 0.3f);
+}
+
+TEST_F (CustomSliderTest, ChoosingLearnInTheOpenMenuArmsTheKnobsParameter)
+{
+    colorKnob.mouseDown (mouseEventAtCentre (colorKnob, rightButton));
+    chooseOpenMenuItem (0);
+
+    const auto state = learnStateOf (processor);
+    EXPECT_TRUE (state.active);
+    EXPECT_EQ (state.target, "PhaseColor");
+}
+
+TEST_F (CustomSliderTest, AnswerArrivingAfterTheKnobIsGoneIsIgnored)
+{
+    auto knob = std::make_unique<CustomSlider> (processor, "PhaseSpread");
+    parent.addAndMakeVisible (*knob);
+    knob->mouseDown (mouseEventAtCentre (*knob, rightButton));
+    ASSERT_EQ (openMenuItemTexts().size(), 2);
+
+    knob.reset();
+    chooseOpenMenuItem (0);
+
+    EXPECT_FALSE (learnStateOf (processor).active);
+}
+
+TEST_F (CustomSliderTest, HighlightFollowsTheLearnTarget)
+{
+    colorKnob.handleMidiLearnMenuResult (CustomSlider::learnItem);
+    pumpMessages (afewPollsMs);
+    EXPECT_TRUE (colorKnob.isLearnHighlighted());
+    EXPECT_FALSE (wetKnob.isLearnHighlighted());
+
+    wetKnob.handleMidiLearnMenuResult (CustomSlider::learnItem);
+    pumpMessages (afewPollsMs);
+    EXPECT_FALSE (colorKnob.isLearnHighlighted());
+    EXPECT_TRUE (wetKnob.isLearnHighlighted());
+
+    // The learnt controller ends learning on the audio side.
+    processor.handleMidiLearnMessage (0xB0, 21, 64);
+    pumpMessages (afewPollsMs);
+    EXPECT_FALSE (wetKnob.isLearnHighlighted());
+    EXPECT_EQ (processor.midiMap.at (21).paramID, "PhaseWetAmount");
+}
+
+TEST_F (CustomSliderTest, EraseItemOnTheTargetTurnsItsHighlightOff)
+{
+    colorKnob.handleMidiLearnMenuResult (CustomSlider::learnItem);
+    pumpMessages (afewPollsMs);
+    ASSERT_TRUE (colorKnob.isLearnHighlighted());
+
+    colorKnob.handleMidiLearnMenuResult (CustomSlider::eraseItem);
+    pumpMessages (afewPollsMs);
+    EXPECT_FALSE (colorKnob.isLearnHighlighted());
+}
+
+//==============================================================================
+struct ValueTextCase
+{
+    const char* paramID;
+    float value;
+    const char* boxText;
+
+    friend void PrintTo (const ValueTextCase& c, std::ostream* os) { *os << c.paramID << " at " << c.value; }
+};
+
+class CustomSliderValueTextTest : public ::testing::TestWithParam<ValueTextCase>
+{
+};
+
+TEST_P (CustomSliderValueTextTest, BoxShowsTheValueTextStrippedToItsNumber)
+{
+    const auto& c = GetParam();
+    SylvaranAudioProcessor processor;
+    juce::Component parent;
+    CustomSlider knob (processor, c.paramID);
+    juce::AudioProcessorValueTreeState::SliderAttachment attachment (processor.valueTreeState, c.paramID, knob);
+    parent.setBounds (0, 0, 200, 200);
+    parent.addAndMakeVisible (knob);
+    knob.setBounds (60, 60, 80, 80);
+    setPlainValue (processor, c.paramID, c.value);
+
+    knob.mouseDoubleClick (mouseEventAtCentre (knob, leftButton, 2));
+
+    auto* box = dynamic_cast<juce::TextEditor*> (parent.getChildComponent (1));
+    ASSERT_NE (box, nullptr);
+    EXPECT_TRUE (box->isVisible());
+    EXPECT_EQ (box->getText(), juce::String (c.boxText));
+}
+
+INSTANTIATE_TEST_SUITE_P (Parameters, CustomSliderValueTextTest, ::testing::Values (
+    ValueTextCase { "PhaseColor", 0.45f, "45.00" },              // "45.00 %"
+    ValueTextCase { "PhaseLfoFrequency", 0.1f, "0.10" },         // "0.10 Hz"
+    ValueTextCase { "PhaseLfoFrequencySynced", 9.0f, "18" },     // "1/8D"
+    ValueTextCase { "PhaseLfoFrequencySynced", 7.0f, "14" },     // "1/4D"
+    ValueTextCase { "PhaseNbStageActive", 6.0f, "6" }));
+
+struct BoxPlacementCase
+{
+    juce::Rectangle<int> knob;
+    juce::Rectangle<int> box;
+
+    friend void PrintTo (const BoxPlacementCase& c, std::ostream* os) { *os << "knob " << c.knob.toString(); }
+};
+
+class CustomSliderBoxPlacementTest : public CustomSliderTest,
+                                     public ::testing::WithParamInterface<BoxPlacementCase>
+{
+};
+
+TEST_P (CustomSliderBoxPlacementTest, BoxIs80By24CentredOnTheKnob)
+{
+    colorKnob.setBounds (GetParam().knob);
+    colorKnob.mouseDoubleClick (mouseEventAtCentre (colorKnob, leftButton, 2));
+
+    ASSERT_NE (valueBox(), nullptr);
+    EXPECT_EQ (valueBox()->getBounds(), GetParam().box);
+}
+
+INSTANTIATE_TEST_SUITE_P (KnobSizes, CustomSliderBoxPlacementTest, ::testing::Values (
+    BoxPlacementCase { { 100, 50, 80, 80 }, { 100, 78, 80, 24 } },
+    BoxPlacementCase { { 30, 40, 160, 160 }, { 70, 108, 80, 24 } },
+    BoxPlacementCase { { 10, 10, 40, 40 }, { -10, 18, 80, 24 } },
+    BoxPlacementCase { { 5, 5, 41, 41 }, { -14, 13, 80, 24 } }));  // halves truncate toward zero
+
+TEST_F (CustomSliderTest, DoubleClickWithoutParentDoesNothing)
+{
+    parent.removeChildComponent (&colorKnob);
+
+    colorKnob.mouseDoubleClick (mouseEventAtCentre (colorKnob, leftButton, 2));
+
+    EXPECT_EQ (valueBox(), nullptr);
+    for (auto* child : colorKnob.getChildren())
+        EXPECT_EQ (dynamic_cast<juce::TextEditor*> (child), nullptr);
+}
+
+/** A value box opened on the colour knob at 45 %, "30" typed over its text. */
+class CustomSliderTypedValueTest : public CustomSliderTest
+{
+protected:
+    CustomSliderTypedValueTest()
+    {
+        parent.addToDesktop (0);
+        parent.setVisible (true);
+
+        setPlainValue (processor, "PhaseColor", 0.45f);
+        colorKnob.mouseDoubleClick (mouseEventAtCentre (colorKnob, leftButton, 2));
+        box = valueBox();
+        box->selectAll();
+        box->insertTextAtCaret ("30");
+
+        parent.addAndMakeVisible (elsewhere);
+        elsewhere.setBounds (0, 250, 100, 24);
+    }
+
+    juce::TextEditor elsewhere;
+    juce::TextEditor* box = nullptr;
+};
+
+TEST_F (CustomSliderTypedValueTest, ReturnCommitsTheTypedValue)
+{
+    box->keyPressed (juce::KeyPress (juce::KeyPress::returnKey));
+    pumpMessages (50);
+
+    EXPECT_FLOAT_EQ (plainValue (processor, "PhaseColor"), 0.30f);
+    EXPECT_FALSE (box->isVisible());
+}
+
+TEST_F (CustomSliderTypedValueTest, EscapeDropsTheTypedValue)
+{
+    box->keyPressed (juce::KeyPress (juce::KeyPress::escapeKey));
+    pumpMessages (50);
+
+    EXPECT_FLOAT_EQ (plainValue (processor, "PhaseColor"), 0.45f);
+    EXPECT_FALSE (box->isVisible());
+}
+
+TEST_F (CustomSliderTypedValueTest, FocusLossDropsTheTypedValue)
+{
+    ASSERT_TRUE (box->hasKeyboardFocus (false));
+
+    elsewhere.grabKeyboardFocus();
+    pumpMessages (50);
+
+    EXPECT_FLOAT_EQ (plainValue (processor, "PhaseColor"), 0.45f);
+    EXPECT_FALSE (box->isVisible());
+}
+
+TEST_F (CustomSliderTypedValueTest, UnreadableTextCommitsWhatTheConversionGives)
+{
+    box->selectAll();
+    box->insertTextAtCaret ("loud");
+    box->keyPressed (juce::KeyPress (juce::KeyPress::returnKey));
+    pumpMessages (50);
+
+    EXPECT_FLOAT_EQ (plainValue (processor, "PhaseColor"), 0.0f);
+}

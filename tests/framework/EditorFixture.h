@@ -1,0 +1,70 @@
+#pragma once
+
+#include "SylvaranAudioProcessor.h"
+#include "SylvaranAudioProcessorEditor.h"
+#include "framework/TemporaryHome.h"
+
+#include <gtest/gtest.h>
+
+/** A Sylvaran processor with an open editor, in a scratch home folder. */
+class EditorFixture : public testing::Test
+{
+protected:
+    void SetUp() override { openEditor(); }
+
+    void openEditor()
+    {
+        editor.reset();
+        editor = std::make_unique<SylvaranAudioProcessorEditor> (processor);
+    }
+
+    /** Runs the message loop long enough for posted calls to arrive. */
+    static void dispatchPendingMessages()
+    {
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (30);
+    }
+
+    /** The editor's only child of type T. */
+    template <typename T>
+    T& child() const
+    {
+        T* found = nullptr;
+
+        for (auto* component : editor->getChildren())
+            if (auto* candidate = dynamic_cast<T*> (component))
+            {
+                EXPECT_EQ (found, nullptr) << "more than one child of the type";
+                found = candidate;
+            }
+
+        if (found == nullptr)
+            throw std::runtime_error ("no child of the requested type");
+
+        return *found;
+    }
+
+    juce::ComboBox& presetBox() const { return child<juce::ComboBox>(); }
+
+    juce::File patchFolder() const { return processor.descriptor.patchFolder(); }
+
+    juce::File writePatch (const juce::String& fileName, const juce::MemoryBlock& content) const
+    {
+        patchFolder().createDirectory();
+        const auto file = patchFolder().getChildFile (fileName);
+        file.replaceWithData (content.getData(), content.getSize());
+        return file;
+    }
+
+    juce::MemoryBlock state() { juce::MemoryBlock block; processor.getStateInformation (block); return block; }
+
+    float valueOf (const char* paramID) const { return processor.valueTreeState.getRawParameterValue (paramID)->load(); }
+
+    void setNormalised (const char* paramID, float value) const
+    {
+        processor.valueTreeState.getParameter (paramID)->setValueNotifyingHost (value);
+    }
+
+    TemporaryHome home;
+    SylvaranAudioProcessor processor;
+    std::unique_ptr<SylvaranAudioProcessorEditor> editor;
+};

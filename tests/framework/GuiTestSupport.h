@@ -1,0 +1,82 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+/** What the widget and panel tests need to act as a user would without a
+    person at the screen: synthesised mouse events, a running message loop,
+    and a way to read and choose the items of an open popup menu (through the
+    menu's accessibility interface, as a screen reader does). */
+namespace GuiTestSupport
+{
+    inline void pumpMessages (int milliseconds)
+    {
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds);
+    }
+
+    /** A press at the centre of the component with the given buttons and keys. */
+    inline juce::MouseEvent mouseEventAtCentre (juce::Component& component, juce::ModifierKeys mods,
+                                                int numberOfClicks = 1)
+    {
+        const auto centre = component.getLocalBounds().getCentre().toFloat();
+        const auto now = juce::Time::getCurrentTime();
+
+        return { juce::Desktop::getInstance().getMainMouseSource(), centre, mods,
+                 juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
+                 juce::MouseInputSource::defaultRotation, juce::MouseInputSource::defaultTiltX,
+                 juce::MouseInputSource::defaultTiltY, &component, &component, now, centre, now,
+                 numberOfClicks, false };
+    }
+
+    inline const juce::ModifierKeys rightButton { juce::ModifierKeys::rightButtonModifier };
+    inline const juce::ModifierKeys leftButton { juce::ModifierKeys::leftButtonModifier };
+
+    /** The accessible items of the popup menu that is currently open, in order. */
+    inline std::vector<juce::AccessibilityHandler*> openMenuItems()
+    {
+        std::vector<juce::AccessibilityHandler*> items;
+        auto* menu = juce::Component::getCurrentlyModalComponent();
+
+        if (menu == nullptr)
+            return items;
+
+        std::function<void (juce::Component&)> collect = [&] (juce::Component& component)
+        {
+            if (auto* handler = component.getAccessibilityHandler())
+                if (handler->getRole() == juce::AccessibilityRole::menuItem)
+                    items.push_back (handler);
+
+            for (auto* child : component.getChildren())
+                collect (*child);
+        };
+
+        collect (*menu);
+        return items;
+    }
+
+    inline juce::StringArray openMenuItemTexts()
+    {
+        juce::StringArray texts;
+
+        for (auto* item : openMenuItems())
+            texts.add (item->getTitle());
+
+        return texts;
+    }
+
+    /** Chooses the item at the index of the open menu and lets the menu deliver its answer. */
+    inline void chooseOpenMenuItem (size_t index)
+    {
+        const auto items = openMenuItems();
+
+        if (index < items.size())
+            items[index]->getActions().invoke (juce::AccessibilityActionType::press);
+
+        pumpMessages (50);
+    }
+
+    inline void closeOpenMenus()
+    {
+        juce::PopupMenu::dismissAllActiveMenus();
+        pumpMessages (50);
+    }
+}

@@ -1,0 +1,235 @@
+#include "framework/EditorFixture.h"
+
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace
+{
+    using PatchFileTest = EditorFixture;
+
+    /** Makes every file write beyond a few bytes fail, as on a full disk;
+        unlike permissions, this holds for root too. */
+    class FileSizeLimit
+    {
+    public:
+        explicit FileSizeLimit (rlim_t bytes)
+        {
+            previousHandler = std::signal (SIGXFSZ, SIG_IGN); // write() then fails with EFBIG
+            getrlimit (RLIMIT_FSIZE, &previous);
+            rlimit limited = previous;
+            limited.rlim_cur = bytes;
+            setrlimit (RLIMIT_FSIZE, &limited);
+        }
+
+        ~FileSizeLimit()
+        {
+            setrlimit (RLIMIT_FSIZE, &previous);
+            std::signal (SIGXFSZ, previousHandler);
+        }
+
+    private:
+        rlimit previous {};
+        void (*previousHandler) (int);
+    };
+
+    juce::MemoryBlock contentOf (const juce::File& file)
+    {
+        juce::MemoryBlock block;
+        file.loadFileAsData (block);
+        return block;
+    }
+}
+
+TEST_F (PatchFileTest, SavingWritesExactlyTheProcessorStateAndRebuildsTheList)
+{
+    setNormalised ("PhaseColor", 0.42f);
+    {
+        const juce::SpinLock::ScopedLockType lock (processor.midiLearnLock);
+        processor.midiMap[7] = { "PhaseWetAmount", 128, 127 };
+    }
+
+    presetBox().setSelectedId (2, juce::sendNotificationSync);
+    const auto expected = state();
+    const auto target = patchFolder().getChildFile ("Saved.sylvaran");
+    patchFolder().createDirectory();
+
+    editor->writePatchFile (target);
+
+    EXPECT_EQ (contentOf (target), expected);
+    EXPECT_EQ (presetBox().getItemText (4), "Saved");
+    EXPECT_EQ (presetBox().getItemId (4), 100);
+    EXPECT_EQ (presetBox().getSelectedId(), 0) << "a rebuilt list has no selection";
+    EXPECT_EQ (patchFolder().getNumberOfChildFiles (juce::File::findFilesAndDirectories), 1) << "no temporary file left";
+}
+
+TEST_F (PatchFileTest, SavingOverAPatchReplacesIt)
+{
+    const auto target = writePatch ("Same.sylvaran", juce::MemoryBlock (5000, true));
+
+    setNormalised ("PhaseSpread", 1.0f);
+    editor->writePatchFile (target);
+
+    EXPECT_EQ (contentOf (target), state());
+}
+
+TEST_F (PatchFileTest, TheNameChosenIsKeptWithoutAddingAnExtension)
+{
+    const auto target = writePatch ("placeholder", {}).getSiblingFile ("no-extension");
+
+    editor->writePatchFile (target);
+
+    EXPECT_EQ (contentOf (target), state());
+    EXPECT_EQ (presetBox().getNumItems(), 4) << "not a patch file of the list";
+}
+
+TEST_F (PatchFileTest, CancelledDialogWritesNothing)
+{
+    writePatch ("Kept.sylvaran", state());
+    editor->refreshPresetList();
+    presetBox().setSelectedId (100, juce::sendNotificationSync);
+
+    editor->writePatchFile (juce::File());
+
+    // A chooser that never ran has the empty result of a cancelled one.
+    juce::FileChooser cancelled ("Save Patch Sylvaran", patchFolder(), "*.sylvaran");
+    editor->writePatchFile (cancelled);
+
+    EXPECT_EQ (patchFolder().getNumberOfChildFiles (juce::File::findFilesAndDirectories), 1);
+    EXPECT_EQ (presetBox().getSelectedId(), 100) << "the list stays as it was";
+}
+
+TEST_F (PatchFileTest, FailedWriteLeavesTheExistingPatchIntact)
+{
+    const auto original = state();
+    const auto target = writePatch ("Precious.sylvaran", original);
+    setNormalised ("PhaseColor", 0.99f);
+    ASSERT_NE (state(), original);
+
+    {
+        const FileSizeLimit diskFull (16);
+        editor->writePatchFile (target);
+    }
+
+    EXPECT_EQ (contentOf (target), original);
+    EXPECT_EQ (patchFolder().getNumberOfChildFiles (juce::File::findFilesAndDirectories), 1) << "no temporary file left";
+    EXPECT_EQ (presetBox().getItemText (4), "Precious") << "the list is rebuilt all the same";
+}
+
+TEST_F (PatchFileTest, UnwritablePlacesFailQuietly)
+{
+    // A file where the folder should be: no user, root included, may write there.
+    const auto blocker = home.folder.getChildFile ("blocker");
+    blocker.replaceWithText ("not a folder");
+    editor->writePatchFile (blocker.getChildFile ("Patch.sylvaran"));
+    EXPECT_EQ (blocker.loadFileAsString(), "not a folder");
+
+    // A folder named like a patch is not replaced by one.
+    const auto folderTarget = patchFolder().getChildFile ("Folder.sylvaran");
+    folderTarget.getChildFile ("inside").createDirectory();
+    editor->writePatchFile (folderTarget);
+    EXPECT_TRUE (folderTarget.getChildFile ("inside").isDirectory());
+
+    EXPECT_EQ (presetBox().getNumItems(), 4);
+}
+
+TEST_F (PatchFileTest, ReadOnlyFolderLeavesTheExistingPatchIntact)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root writes into read-only folders; the file size limit case covers root";
+
+    const auto original = state();
+    const auto target = writePatch ("Precious.sylvaran", original);
+    setNormalised ("PhaseColor", 0.99f);
+
+    patchFolder().setReadOnly (true);
+    editor->writePatchFile (target);
+    patchFolder().setReadOnly (false);
+
+    EXPECT_EQ (contentOf (target), original);
+}
+
+class SaveDialogTest : public EditorFixture
+{
+protected:
+    void SetUp() override
+    {
+        if (juce::FileChooser::isPlatformDialogAvailable())
+            GTEST_SKIP() << "the system's own dialog runs in another process and cannot be driven here";
+
+        EditorFixture::SetUp();
+    }
+
+    /** Clicks Save and returns the dialog it opened. */
+    juce::FileChooserDialogBox& clickSave()
+    {
+        child<juce::DrawableButton>().triggerClick();
+        dispatchPendingMessages();
+
+        auto* dialog = dynamic_cast<juce::FileChooserDialogBox*> (juce::Component::getCurrentlyModalComponent());
+
+        if (dialog == nullptr)
+            throw std::runtime_error ("no save dialog opened");
+
+        return *dialog;
+    }
+
+    static juce::FileBrowserComponent* browserIn (juce::Component& parent)
+    {
+        for (auto* component : parent.getChildren())
+        {
+            if (auto* browser = dynamic_cast<juce::FileBrowserComponent*> (component))
+                return browser;
+
+            if (auto* nested = browserIn (*component))
+                return nested;
+        }
+
+        return nullptr;
+    }
+
+    static void close (juce::FileChooserDialogBox& dialog, bool confirmed)
+    {
+        dialog.exitModalState (confirmed ? 1 : 0);
+        dispatchPendingMessages();
+    }
+};
+
+TEST_F (SaveDialogTest, OpensInThePatchFolderCreatedOnFirstUse)
+{
+    ASSERT_FALSE (patchFolder().exists());
+    auto& dialog = clickSave();
+
+    EXPECT_TRUE (patchFolder().isDirectory());
+    EXPECT_EQ (dialog.getName(), "Save Patch Sylvaran");
+
+    auto* browser = browserIn (dialog);
+    ASSERT_NE (browser, nullptr);
+    EXPECT_TRUE (browser->isSaveMode());
+    EXPECT_EQ (browser->getRoot(), patchFolder());
+    EXPECT_EQ (browser->getSelectedFile (0), patchFolder().getChildFile ("MyPatch.sylvaran"));
+
+    close (dialog, false);
+}
+
+TEST_F (SaveDialogTest, ConfirmingWritesThePatchAndCancellingDoesNot)
+{
+    setNormalised ("PhaseColor", 0.37f);
+
+    close (clickSave(), false);
+    EXPECT_EQ (patchFolder().getNumberOfChildFiles (juce::File::findFilesAndDirectories), 0);
+    EXPECT_EQ (presetBox().getNumItems(), 4);
+
+    close (clickSave(), true);
+    EXPECT_EQ (contentOf (patchFolder().getChildFile ("MyPatch.sylvaran")), state());
+    EXPECT_EQ (presetBox().getItemText (4), "MyPatch");
+}
+
+TEST_F (SaveDialogTest, DialogClosedAfterTheEditorDoesNothing)
+{
+    auto& dialog = clickSave();
+    editor.reset();
+
+    close (dialog, true); // the sanitizer build catches a use after free here
+    EXPECT_FALSE (patchFolder().getChildFile ("MyPatch.sylvaran").exists());
+}

@@ -1,0 +1,316 @@
+#include "SynthInterface.h"
+#include "framework/GuiTestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace GuiTestSupport;
+
+namespace
+{
+    void setSync (SylvaranAudioProcessor& processor, bool on)
+    {
+        processor.valueTreeState.getParameter ("PhaseSync")->setValueNotifyingHost (on ? 1.0f : 0.0f);
+    }
+
+    template <typename ComponentType>
+    ComponentType& control (juce::Component& panel, const juce::String& paramID)
+    {
+        auto* found = dynamic_cast<ComponentType*> (panel.findChildWithID (paramID));
+        EXPECT_NE (found, nullptr) << paramID;
+        return *found;
+    }
+
+    std::vector<juce::Label*> labels (juce::Component& panel)
+    {
+        std::vector<juce::Label*> found;
+
+        for (auto* child : panel.getChildren())
+            if (auto* label = dynamic_cast<juce::Label*> (child))
+                found.push_back (label);
+
+        return found;
+    }
+
+    /** The zoom-hint area, then the two range labels, low end first. */
+    struct PanelLabels
+    {
+        juce::Label* zoomHint = nullptr;
+        juce::Label* rangeMin = nullptr;
+        juce::Label* rangeMax = nullptr;
+    };
+
+    PanelLabels panelLabels (juce::Component& panel)
+    {
+        PanelLabels result;
+        std::vector<juce::Label*> range;
+
+        for (auto* label : labels (panel))
+        {
+            if (label->getTooltip().isNotEmpty())
+                result.zoomHint = label;
+            else
+                range.push_back (label);
+        }
+
+        EXPECT_EQ (range.size(), 2u);
+
+        if (range.size() == 2)
+        {
+            result.rangeMin = range[0];
+            result.rangeMax = range[1];
+        }
+
+        return result;
+    }
+}
+
+class SynthInterfaceTest : public ::testing::Test
+{
+protected:
+    std::unique_ptr<SynthInterface> openPanel (int width = 697, int height = 583)
+    {
+        auto panel = std::make_unique<SynthInterface> (processor);
+        panel->setSize (width, height);
+        return panel;
+    }
+
+    void TearDown() override
+    {
+        closeOpenMenus();
+    }
+
+    juce::String rangeTexts (juce::Component& panel)
+    {
+        const auto found = panelLabels (panel);
+        return found.rangeMin->getText() + " .. " + found.rangeMax->getText();
+    }
+
+    SylvaranAudioProcessor processor;
+};
+
+//==============================================================================
+struct LayoutCase
+{
+    const char* child;   // a parameter ID, or "rangeMin", "rangeMax", "zoomHint"
+    juce::Rectangle<int> at697x583;
+    juce::Rectangle<int> at1394x1166;
+
+    friend void PrintTo (const LayoutCase& c, std::ostream* os) { *os << c.child; }
+};
+
+class SynthInterfaceLayoutTest : public SynthInterfaceTest,
+                                 public ::testing::WithParamInterface<LayoutCase>
+{
+protected:
+    juce::Rectangle<int> boundsOf (juce::Component& panel, const juce::String& child)
+    {
+        const auto found = panelLabels (panel);
+
+        if (child == "rangeMin")  return found.rangeMin->getBounds();
+        if (child == "rangeMax")  return found.rangeMax->getBounds();
+        if (child == "zoomHint")  return found.zoomHint->getBounds();
+
+        return panel.findChildWithID (child)->getBounds();
+    }
+};
+
+TEST_P (SynthInterfaceLayoutTest, ChildScalesWithThePanel)
+{
+    const auto& c = GetParam();
+
+    auto panel = openPanel (697, 583);
+    EXPECT_EQ (boundsOf (*panel, c.child), c.at697x583);
+
+    panel->setSize (1394, 1166);
+    EXPECT_EQ (boundsOf (*panel, c.child), c.at1394x1166);
+}
+
+INSTANTIATE_TEST_SUITE_P (Children, SynthInterfaceLayoutTest, ::testing::Values (
+    LayoutCase { "PhaseColor",         { 307, 451, 80, 80 },  { 615, 902, 160, 160 } },
+    LayoutCase { "PhaseLfoAsymetry",   { 86, 307, 80, 80 },   { 172, 614, 160, 160 } },
+    LayoutCase { "PhaseNbStageActive", { 307, 307, 80, 80 },  { 615, 614, 160, 160 } },
+    LayoutCase { "PhaseLfoFrequency",  { 517, 307, 80, 80 },  { 1033, 614, 160, 160 } },
+    LayoutCase { "PhaseWetAmount",     { 86, 451, 80, 80 },   { 172, 902, 160, 160 } },
+    LayoutCase { "PhaseSpread",        { 517, 451, 80, 80 },  { 1033, 902, 160, 160 } },
+    LayoutCase { "PhaseStereo",        { 52, 198, 150, 48 },  { 103, 397, 301, 96 } },
+    LayoutCase { "PhaseSync",          { 214, 198, 112, 48 }, { 427, 397, 224, 96 } },
+    LayoutCase { "rangeMin",           { 457, 354, 47, 19 },  { 914, 707, 95, 39 } },
+    LayoutCase { "rangeMax",           { 600, 354, 47, 19 },  { 1199, 707, 95, 39 } },
+    LayoutCase { "zoomHint",           { 535, 19, 139, 13 },  { 1069, 38, 278, 27 } }),
+    [] (const auto& info) { return std::string (info.param.child); });
+
+TEST_F (SynthInterfaceTest, RangeLabelFontFollowsThePanelHeight)
+{
+    auto panel = std::make_unique<SynthInterface> (processor);
+    const auto before = panelLabels (*panel);
+    EXPECT_FLOAT_EQ (before.rangeMin->getFont().getHeight(), 20.0f * 1.53f);   // unscaled, before any layout
+
+    panel->setSize (697, 583);
+    for (auto* label : { before.rangeMin, before.rangeMax })
+    {
+        EXPECT_FLOAT_EQ (label->getFont().getHeight(), 31.0f);
+        EXPECT_EQ (label->getFont().getTypefaceName(), "Roboto");
+        EXPECT_TRUE (label->getFont().isBold());
+    }
+
+    panel->setSize (1394, 1166);
+    for (auto* label : { before.rangeMin, before.rangeMax })
+        EXPECT_FLOAT_EQ (label->getFont().getHeight(), 61.0f);
+}
+
+TEST_F (SynthInterfaceTest, FreeRateIsShownWhileSyncIsOff)
+{
+    auto panel = openPanel();
+
+    EXPECT_EQ (control<juce::Slider> (*panel, "PhaseLfoFrequency").getBounds(), juce::Rectangle<int> (517, 307, 80, 80));
+    EXPECT_TRUE (control<juce::Slider> (*panel, "PhaseLfoFrequencySynced").getBounds().isEmpty());
+    EXPECT_EQ (rangeTexts (*panel), "0.01 .. 10");
+}
+
+TEST_F (SynthInterfaceTest, ClickingSyncSwapsTheRateKnobAndItsRange)
+{
+    auto panel = openPanel();
+    auto& sync = control<juce::Button> (*panel, "PhaseSync");
+    auto& rate = control<juce::Slider> (*panel, "PhaseLfoFrequency");
+    auto& syncedRate = control<juce::Slider> (*panel, "PhaseLfoFrequencySynced");
+
+    sync.triggerClick();
+    pumpMessages (50);
+
+    EXPECT_TRUE (processor.valueTreeState.getRawParameterValue ("PhaseSync")->load() >= 0.5f);
+    EXPECT_FALSE (rate.isVisible());
+    EXPECT_TRUE (syncedRate.isVisible());
+    EXPECT_EQ (syncedRate.getBounds(), juce::Rectangle<int> (517, 307, 80, 80));
+    EXPECT_EQ (rangeTexts (*panel), "16/1 .. 1/16");
+
+    sync.triggerClick();
+    pumpMessages (50);
+
+    EXPECT_TRUE (rate.isVisible());
+    EXPECT_FALSE (syncedRate.isVisible());
+    EXPECT_EQ (rate.getBounds(), juce::Rectangle<int> (517, 307, 80, 80));
+    EXPECT_EQ (rangeTexts (*panel), "0.01 .. 10");
+}
+
+TEST_F (SynthInterfaceTest, StateLoadTurningSyncOnSwapsWhileThePanelIsOpen)
+{
+    setSync (processor, true);
+    juce::MemoryBlock syncedState;
+    processor.getStateInformation (syncedState);
+    setSync (processor, false);
+
+    auto panel = openPanel();
+    auto& sync = control<juce::Button> (*panel, "PhaseSync");
+    ASSERT_FALSE (sync.getToggleState());
+
+    processor.setStateInformation (syncedState.getData(), (int) syncedState.getSize());
+    pumpMessages (100);
+
+    EXPECT_TRUE (sync.getToggleState());
+    EXPECT_EQ (sync.findColour (juce::TextButton::buttonOnColourId), juce::Colour (0xFFFFA500));
+    EXPECT_FALSE (control<juce::Slider> (*panel, "PhaseLfoFrequency").isVisible());
+    EXPECT_TRUE (control<juce::Slider> (*panel, "PhaseLfoFrequencySynced").isVisible());
+    EXPECT_EQ (control<juce::Slider> (*panel, "PhaseLfoFrequencySynced").getBounds(), juce::Rectangle<int> (517, 307, 80, 80));
+    EXPECT_EQ (rangeTexts (*panel), "16/1 .. 1/16");
+}
+
+TEST_F (SynthInterfaceTest, PanelOpenedWithSyncOnShowsTheDivisionBeforeAnyBlock)
+{
+    setSync (processor, true);
+
+    auto panel = openPanel();
+
+    EXPECT_TRUE (control<juce::Button> (*panel, "PhaseSync").getToggleState());
+    EXPECT_EQ (control<juce::Slider> (*panel, "PhaseLfoFrequencySynced").getBounds(), juce::Rectangle<int> (517, 307, 80, 80));
+    EXPECT_TRUE (control<juce::Slider> (*panel, "PhaseLfoFrequency").getBounds().isEmpty());
+    EXPECT_EQ (rangeTexts (*panel), "16/1 .. 1/16");
+}
+
+TEST_F (SynthInterfaceTest, ButtonsShowTheirTextsAndColours)
+{
+    auto panel = openPanel();
+
+    struct Expected { const char* id; const char* text; juce::uint32 onColour; };
+
+    for (const auto& e : { Expected { "PhaseStereo", "STEREO", 0xFFFFFF00 }, Expected { "PhaseSync", "SYNC", 0xFFFFA500 } })
+    {
+        auto& button = control<juce::TextButton> (*panel, e.id);
+        EXPECT_EQ (button.getButtonText(), e.text);
+        EXPECT_TRUE (button.getClickingTogglesState());
+        EXPECT_EQ (button.findColour (juce::TextButton::buttonColourId), juce::Colour (0xFF000000));
+        EXPECT_EQ (button.findColour (juce::TextButton::buttonOnColourId), juce::Colour (e.onColour));
+        EXPECT_EQ (button.findColour (juce::TextButton::textColourOffId), juce::Colour (0xFFD3D3D3));
+        EXPECT_EQ (button.findColour (juce::TextButton::textColourOnId), juce::Colour (0xFF000000));
+    }
+
+    // PhaseStereo defaults to on.
+    EXPECT_TRUE (control<juce::Button> (*panel, "PhaseStereo").getToggleState());
+}
+
+TEST_F (SynthInterfaceTest, ZoomHintIsAnInvisibleTooltipArea)
+{
+    auto panel = openPanel();
+    auto* hint = panelLabels (*panel).zoomHint;
+
+    ASSERT_NE (hint, nullptr);
+    EXPECT_EQ (hint->getTooltip(), "Zoom: CTRL= / CTRL-");
+    EXPECT_TRUE (hint->findColour (juce::Label::backgroundColourId).isTransparent());
+    EXPECT_TRUE (hint->findColour (juce::Label::outlineColourId).isTransparent());
+    EXPECT_TRUE (hint->getText().isEmpty());
+}
+
+TEST_F (SynthInterfaceTest, ClickOnAKnobWithoutDraggingKeepsItsValue)
+{
+    auto panel = openPanel();
+    auto& knob = control<juce::Slider> (*panel, "PhaseColor");
+    knob.setValue (0.37, juce::sendNotificationSync);
+
+    // Off centre, where a knob that jumps to the mouse would move.
+    auto press = mouseEventAtCentre (knob, leftButton).withNewPosition (juce::Point<float> (70.0f, 10.0f));
+    knob.mouseDown (press);
+    static_cast<juce::Component&> (knob).mouseUp (press);
+
+    EXPECT_FLOAT_EQ ((float) knob.getValue(), 0.37f);
+}
+
+TEST_F (SynthInterfaceTest, RightClickOnAKnobOrButtonOpensItsLearnMenu)
+{
+    auto panel = openPanel();
+
+    struct Expected { const char* id; const char* learnText; };
+
+    for (const auto& e : { Expected { "PhaseSync", "MIDI Learn (Appuyez sur un Pad/Bouton !)" },
+                           Expected { "PhaseStereo", "MIDI Learn (Appuyez sur un Pad/Bouton !)" },
+                           Expected { "PhaseLfoFrequencySynced", "MIDI Learn (Tournez un bouton !)" } })
+    {
+        auto& widget = *panel->findChildWithID (e.id);
+        const auto wasOn = processor.valueTreeState.getRawParameterValue (e.id)->load();
+
+        widget.mouseDown (mouseEventAtCentre (widget, rightButton));
+        widget.mouseUp (mouseEventAtCentre (widget, rightButton));
+
+        EXPECT_EQ (openMenuItemTexts(), juce::StringArray ({ e.learnText, "Effacer l'assignation MIDI" })) << e.id;
+        EXPECT_EQ (processor.valueTreeState.getRawParameterValue (e.id)->load(), wasOn) << e.id;
+        closeOpenMenus();
+    }
+}
+
+TEST_F (SynthInterfaceTest, DoubleClickOnTheDivisionKnobShowsItsDigits)
+{
+    setSync (processor, true);
+    processor.valueTreeState.getParameter ("PhaseLfoFrequencySynced")->setValueNotifyingHost (
+        processor.valueTreeState.getParameter ("PhaseLfoFrequencySynced")->convertTo0to1 (7.0f));   // "1/4D"
+    auto panel = openPanel();
+    auto& knob = control<juce::Slider> (*panel, "PhaseLfoFrequencySynced");
+
+    knob.mouseDoubleClick (mouseEventAtCentre (knob, leftButton, 2));
+
+    juce::TextEditor* box = nullptr;
+    for (auto* child : panel->getChildren())
+        if (auto* editor = dynamic_cast<juce::TextEditor*> (child))
+            box = editor;
+
+    ASSERT_NE (box, nullptr);
+    EXPECT_EQ (box->getText(), "14");
+    EXPECT_EQ (box->getBounds(), juce::Rectangle<int> (517, 335, 80, 24));
+}

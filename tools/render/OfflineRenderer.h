@@ -1,0 +1,61 @@
+#pragma once
+
+#include <juce_audio_formats/juce_audio_formats.h>
+#include <juce_audio_processors/juce_audio_processors.h>
+
+/** Renders audio offline through a hosted plug-in: a built .vst3 bundle loaded
+    as a DAW loads it, its parameters set by name or its state loaded from a
+    patch file, the audio fed through the single-precision block entry. Used by
+    the velmora-render program and the host-level tests. */
+class OfflineRenderer
+{
+public:
+    /** Loads and prepares the bundle's plug-in with stereo buses; nullptr, with
+        the reason in error, if it cannot. */
+    static std::unique_ptr<OfflineRenderer> load (const juce::File& bundle, double sampleRate, int blockSize,
+                                                  juce::String& error);
+
+    /** "NAME=VALUE": sets the parameter whose name is NAME to the normalised
+        VALUE (0 to 1). False, with the reason in error, for an unknown name, a
+        malformed assignment or a value outside 0 to 1. */
+    bool setParameter (const juce::String& assignment, juce::String& error);
+
+    /** Restores a plug-in state (the bytes of a patch file). */
+    void loadState (const juce::MemoryBlock& state);
+
+    /** Reads a patch file and restores it; false, with the reason in error, if
+        the file cannot be read. */
+    bool loadPatch (const juce::File& patch, juce::String& error);
+
+    /** The plug-in's state, as a patch file holds it. */
+    juce::MemoryBlock getState();
+
+    /** The displayed text of the named parameter's current value, or "" for an unknown name. */
+    juce::String parameterText (const juce::String& name);
+
+    /** Processes the input in blocks and returns the output, as long as the
+        input, with the plug-in's output channels. A one-channel input feeds
+        every input channel; extra input channels are dropped. */
+    juce::AudioBuffer<float> render (const juce::AudioBuffer<float>& input);
+
+    juce::AudioPluginInstance& plugin() { return *instance; }
+
+private:
+    OfflineRenderer (std::unique_ptr<juce::AudioPluginInstance> instance, int blockSize);
+
+    std::unique_ptr<juce::AudioPluginInstance> instance;
+    int blockSize;
+};
+
+/** A whole WAV file in memory. */
+struct WavFile
+{
+    juce::AudioBuffer<float> audio;
+    double sampleRate = 0.0;
+
+    /** False, with the reason in error, if the file is not a readable WAV file. */
+    bool read (const juce::File& file, juce::String& error);
+
+    /** Writes 32-bit float samples, so a rendered block survives exactly. */
+    bool write (const juce::File& file, juce::String& error) const;
+};
