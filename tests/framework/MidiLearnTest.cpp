@@ -334,6 +334,8 @@ namespace
     protected:
         void SetUp() override
         {
+            floatBuffer.clear();
+            doubleBuffer.clear();
             processor.enableAllBuses();
             processor.prepareToPlay (48000.0, blockSize);
         }
@@ -341,17 +343,9 @@ namespace
         void processBlock (juce::MidiBuffer& midi)
         {
             if (GetParam() == Precision::single)
-            {
-                juce::AudioBuffer<float> buffer (2, blockSize);
-                buffer.clear();
-                processor.processBlock (buffer, midi);
-            }
+                processor.processBlock (floatBuffer, midi);
             else
-            {
-                juce::AudioBuffer<double> buffer (2, blockSize);
-                buffer.clear();
-                processor.processBlock (buffer, midi);
-            }
+                processor.processBlock (doubleBuffer, midi);
         }
 
         static juce::MidiBuffer blockWith (std::initializer_list<juce::MidiMessage> messages)
@@ -366,6 +360,8 @@ namespace
         }
 
         static constexpr int blockSize = 512;
+        juce::AudioBuffer<float> floatBuffer { 2, blockSize };
+        juce::AudioBuffer<double> doubleBuffer { 2, blockSize };
     };
 }
 
