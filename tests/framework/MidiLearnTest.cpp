@@ -379,8 +379,14 @@ TEST_P (MidiLearnBlockTest, ControllerInABlockIsLearntAndThenDrivesTheParameterA
     auto driveBlock = blockWith ({ juce::MidiMessage::controllerEvent (3, 7, 50) });
     processBlock (driveBlock);
 
+    // The block that carried the controller ran on the value it started with.
+    EXPECT_DOUBLE_EQ (processor.snapshot.wetAmount.current, 1.0);
     EXPECT_FLOAT_EQ (parameter ("PhaseWetAmount").getValue(), 0.5f);
     EXPECT_FLOAT_EQ (processor.raw.wetAmount->load(), 0.5f);
+
+    juce::MidiBuffer nextBlock;
+    processBlock (nextBlock);
+    EXPECT_DOUBLE_EQ (processor.snapshot.wetAmount.current, 0.5);
 }
 
 TEST_P (MidiLearnBlockTest, SequenceSpreadOverTwoBlocksCompletes)

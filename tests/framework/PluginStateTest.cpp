@@ -67,6 +67,14 @@ namespace
         return tags;
     }
 
+    int midiLearnElements (const juce::XmlElement& root)
+    {
+        int count = 0;
+        for (const auto* child : root.getChildIterator())
+            count += child->getTagName().equalsIgnoreCase ("MIDI_LEARN") ? 1 : 0;
+        return count;
+    }
+
     class PluginStateTest : public testing::Test
     {
     protected:
@@ -174,6 +182,7 @@ TEST_F (PluginStateTest, SavingLoadingAndSavingAgainGivesTheSameBytes)
     SylvaranAudioProcessor fresh;
     fresh.setStateInformation (first.getData(), (int) first.getSize());
     EXPECT_EQ (stateOf (fresh), first);
+    EXPECT_EQ (midiLearnElements (*xmlOf (first)), 1);
     EXPECT_EQ (xmlOf (first)->getChildByName ("MIDI_LEARN")->getNumChildElements(), 2);
 }
 
@@ -214,11 +223,7 @@ TEST_F (PluginStateTest, OnlyTheFirstMidiLearnIsReadAndNoneStaysInTheTree)
     EXPECT_EQ (loaded.count (7), 1u);
 
     const auto xml = xmlOf (stateOf (processor));
-    int midiLearnElements = 0;
-    for (const auto* child : xml->getChildIterator())
-        midiLearnElements += child->getTagName().equalsIgnoreCase ("MIDI_LEARN") ? 1 : 0;
-
-    EXPECT_EQ (midiLearnElements, 1);
+    EXPECT_EQ (midiLearnElements (*xml), 1);
     EXPECT_EQ (xml->getChildElement (xml->getNumChildElements() - 1)->getTagName(), "MIDI_LEARN");
 }
 
@@ -387,8 +392,7 @@ TEST_F (PluginStateTest, FactoryPresetsLoadAndClearTheMappings)
         }
 
         const auto saved = xmlOf (stateOf (processor));
-        EXPECT_EQ (childTags (*saved).joinIntoString (" ").indexOf ("MIDI_LEARN"),
-                   childTags (*saved).joinIntoString (" ").lastIndexOf ("MIDI_LEARN"));
+        EXPECT_EQ (midiLearnElements (*saved), 1);
         EXPECT_EQ (saved->getChildElement (saved->getNumChildElements() - 1)->getTagName(), "MIDI_LEARN");
         EXPECT_EQ (saved->getChildElement (saved->getNumChildElements() - 1)->getNumChildElements(), 0);
     }
