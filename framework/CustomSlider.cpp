@@ -41,13 +41,21 @@ void CustomSlider::mouseDoubleClick (const juce::MouseEvent&)
     parent->addAndMakeVisible (valueEditor);
 
     // Units, spaces and the letters and slash of note values would only be in the way.
-    valueEditor.setText (getTextFromValue (getValue()).retainCharacters ("-0123456789."), false);
+    shownText = getTextFromValue (getValue()).retainCharacters ("-0123456789.");
+    valueEditor.setText (shownText, false);
     valueEditor.grabKeyboardFocus();
 }
 
 void CustomSlider::commitTypedValue()
 {
-    // The slider clamps and snaps the value; the attachment hands it to the parameter.
-    setValue (getValueFromText (valueEditor.getText()), juce::sendNotificationSync);
+    // Read back, the stripped text could mean another value ("1/8D" opens as
+    // "18", which no division is called; "0.125 Hz" as "0.12"), so Return on
+    // an untouched box must leave the knob where it is.
+    if (valueEditor.getText() != shownText)
+    {
+        // The slider clamps and snaps the value; the attachment hands it to the parameter.
+        setValue (getValueFromText (valueEditor.getText()), juce::sendNotificationSync);
+    }
+
     valueEditor.setVisible (false);
 }

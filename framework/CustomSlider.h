@@ -14,13 +14,15 @@ public:
 
     /** Opens the value-entry box, 80 by 24 pixels centred on the knob in its
         parent, holding the knob's value text stripped to its digits, signs and
-        points. Return commits what was typed; Escape or a focus loss drops it. */
+        points. Return commits what was typed (an untouched box changes
+        nothing); Escape or a focus loss drops it. */
     void mouseDoubleClick (const juce::MouseEvent&) override;
 
 private:
     void commitTypedValue();
 
     juce::TextEditor valueEditor;
+    juce::String shownText; // what the box opened with
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (CustomSlider)
 };

@@ -7,12 +7,25 @@
 
 namespace
 {
+    juce::Typeface::Ptr createBebasNeue()
+    {
+        auto typeface = juce::Typeface::createSystemTypefaceFor (BinaryData::BebasNeueRegular_ttf,
+                                                                 (size_t) BinaryData::BebasNeueRegular_ttfSize);
+
+        // JUCE resolves every font's typeface through the library's default
+        // look-and-feel, not the component's, so text would never reach Bebas
+        // Neue through our instances alone. Each plug-in library carries its
+        // own JUCE, so this touches no other plug-in in the host.
+        if (typeface != nullptr)
+            juce::LookAndFeel::getDefaultLookAndFeel().setDefaultSansSerifTypeface (typeface);
+
+        return typeface;
+    }
+
     // Decoded once per library, whichever look-and-feel is built first.
     juce::Typeface::Ptr bebasNeue()
     {
-        static const juce::Typeface::Ptr typeface =
-            juce::Typeface::createSystemTypefaceFor (BinaryData::BebasNeueRegular_ttf,
-                                                     (size_t) BinaryData::BebasNeueRegular_ttfSize);
+        static const juce::Typeface::Ptr typeface = createBebasNeue();
         return typeface;
     }
 

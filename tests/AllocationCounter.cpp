@@ -91,6 +91,21 @@ void* operator new (std::size_t size, std::align_val_t alignment)
     throw std::bad_alloc();
 }
 
+// The non-throwing forms too (std::stable_sort's buffer uses one): otherwise
+// they come from the runtime while their delete comes from here.
+void* operator new (std::size_t size, const std::nothrow_t&) noexcept
+{
+    ++allocationsOnThisThread;
+    return allocateUncounted (size == 0 ? 1 : size);
+}
+
+void* operator new (std::size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept
+{
+    ++allocationsOnThisThread;
+    const auto align = static_cast<std::size_t> (alignment);
+    return std::aligned_alloc (align, ((size == 0 ? 1 : size) + align - 1) / align * align);
+}
+
 void operator delete (void* block) noexcept { std::free (block); }
 void operator delete (void* block, std::size_t) noexcept { std::free (block); }
 void operator delete (void* block, std::align_val_t) noexcept { std::free (block); }

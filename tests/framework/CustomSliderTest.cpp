@@ -221,6 +221,30 @@ TEST_P (CustomSliderValueTextTest, BoxShowsTheValueTextStrippedToItsNumber)
     EXPECT_EQ (box->getText(), juce::String (c.boxText));
 }
 
+// Read back, the stripped text may name another value ("18" is no division),
+// so Return without typing must not move the knob.
+TEST_P (CustomSliderValueTextTest, ReturnOnAnUntouchedBoxKeepsTheValue)
+{
+    const auto& c = GetParam();
+    SylvaranAudioProcessor processor;
+    juce::Component parent;
+    CustomSlider knob (processor, c.paramID);
+    juce::AudioProcessorValueTreeState::SliderAttachment attachment (processor.valueTreeState, c.paramID, knob);
+    parent.setBounds (0, 0, 200, 200);
+    parent.addAndMakeVisible (knob);
+    knob.setBounds (60, 60, 80, 80);
+    setPlainValue (processor, c.paramID, c.value);
+
+    knob.mouseDoubleClick (mouseEventAtCentre (knob, leftButton, 2));
+    auto* box = dynamic_cast<juce::TextEditor*> (parent.getChildComponent (1));
+    ASSERT_NE (box, nullptr);
+    box->keyPressed (juce::KeyPress (juce::KeyPress::returnKey));
+    pumpMessages (50);
+
+    EXPECT_FLOAT_EQ (plainValue (processor, c.paramID), c.value);
+    EXPECT_FALSE (box->isVisible());
+}
+
 INSTANTIATE_TEST_SUITE_P (Parameters, CustomSliderValueTextTest, ::testing::Values (
     ValueTextCase { "PhaseColor", 0.45f, "45.00" },              // "45.00 %"
     ValueTextCase { "PhaseLfoFrequency", 0.1f, "0.10" },         // "0.10 Hz"

@@ -183,6 +183,9 @@ TEST_F (PluginLookAndFeelTest, ButtonTextIsBoldAtSevenTenthsOfTheButtonHeight)
     EXPECT_FLOAT_EQ (font.getHeight(), 33.6f);
     EXPECT_TRUE (font.isBold());
     EXPECT_EQ (font.getTypefaceName(), juce::Font::getDefaultSansSerifFontName());
+    // What is drawn: JUCE resolves the typeface through the library's default look-and-feel.
+    ASSERT_NE (font.getTypefacePtr(), nullptr);
+    EXPECT_EQ (font.getTypefacePtr()->getName(), "Bebas Neue");
 }
 
 TEST_F (PluginLookAndFeelTest, DefaultTypefaceIsTheEmbeddedBebasNeueSharedByAllInstances)
