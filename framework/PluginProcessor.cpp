@@ -20,6 +20,69 @@ namespace
              ++channel)
             buffer.clear (channel, 0, numSamples);
     }
+
+    /** True if an element of the tree names one attribute twice. JUCE's parser
+        takes such text, but its value tree then reads the first of the two
+        and writes back the second, so what was loaded is not what is saved. */
+    bool repeatsAnAttribute (const juce::XmlElement& element)
+    {
+        for (int i = 1; i < element.getNumAttributes(); ++i)
+            for (int j = 0; j < i; ++j)
+                if (element.getAttributeName (i) == element.getAttributeName (j))
+                    return true;
+
+        for (const auto* child : element.getChildIterator())
+            if (repeatsAnAttribute (*child))
+                return true;
+
+        return false;
+    }
+
+    /** True if the bytes up to the first zero byte, or all of them, are
+        well-formed UTF-8: no stray continuation byte, no sequence cut short,
+        no overlong form, no surrogate, nothing above U+10FFFF. JUCE's string
+        and XML code read other bytes past the end of the text or change them
+        from one save to the next. */
+    bool isWellFormedUtf8 (const juce::uint8* text, int size)
+    {
+        for (int i = 0; i < size && text[i] != 0;)
+        {
+            const auto lead = text[i];
+
+            if (lead < 0x80)
+            {
+                ++i;
+                continue;
+            }
+
+            int continuations;
+            juce::uint8 secondLow = 0x80, secondHigh = 0xbf;
+
+            if (lead >= 0xc2 && lead <= 0xdf)       continuations = 1;
+            else if (lead == 0xe0)                  { continuations = 2; secondLow = 0xa0; }
+            else if (lead == 0xed)                  { continuations = 2; secondHigh = 0x9f; }
+            else if (lead >= 0xe1 && lead <= 0xef)  continuations = 2;
+            else if (lead == 0xf0)                  { continuations = 3; secondLow = 0x90; }
+            else if (lead == 0xf4)                  { continuations = 3; secondHigh = 0x8f; }
+            else if (lead >= 0xf1 && lead <= 0xf3)  continuations = 3;
+            else                                    return false;
+
+            if (continuations >= size - i)
+                return false;
+
+            for (int k = 1; k <= continuations; ++k)
+            {
+                const auto byte = text[i + k];
+
+                if (byte < (k == 1 ? secondLow : 0x80) || byte > (k == 1 ? secondHigh : 0xbf))
+                    return false;
+            }
+
+            i += continuations + 1;
+        }
+
+        return true;
+    }
 }
 
 PluginProcessor::PluginProcessor (const PluginDescriptor& pluginDescriptor,
@@ -188,9 +251,35 @@ void PluginProcessor::getStateInformation (juce::MemoryBlock& destData)
     copyXmlToBinary (*xml, destData);
 }
 
+std::unique_ptr<juce::XmlElement> PluginProcessor::decodeState (const void* data, int sizeInBytes)
+{
+    constexpr juce::uint32 magic = 0x21324356;   // "VC2!"
+
+    if (data == nullptr || sizeInBytes <= 8 || juce::ByteOrder::littleEndianInt (data) != magic)
+        return nullptr;
+
+    const auto length = (int) juce::ByteOrder::littleEndianInt (static_cast<const char*> (data) + 4);
+
+    if (length <= 0)
+        return nullptr;
+
+    const auto* text = static_cast<const char*> (data) + 8;
+    const auto textSize = std::min (length, sizeInBytes - 8);
+
+    if (! isWellFormedUtf8 (reinterpret_cast<const juce::uint8*> (text), textSize))
+        return nullptr;
+
+    auto xml = juce::parseXML (juce::String::fromUTF8 (text, textSize));
+
+    if (xml == nullptr || repeatsAnAttribute (*xml))
+        return nullptr;
+
+    return xml;
+}
+
 void PluginProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
-    const auto xml = getXmlFromBinary (data, sizeInBytes);
+    const auto xml = decodeState (data, sizeInBytes);
 
     if (xml == nullptr || ! xml->hasTagName (stateType))
         return;

@@ -44,6 +44,12 @@ public:
     void getStateInformation (juce::MemoryBlock& destData) override;
     void setStateInformation (const void* data, int sizeInBytes) override;
 
+    /** The XML inside state bytes, or nullptr if they are not a state: what
+        JUCE's getXmlFromBinary reads, except that text which is not
+        well-formed UTF-8, or XML that names an attribute twice, is refused.
+        The root's tag is not checked here. */
+    static std::unique_ptr<juce::XmlElement> decodeState (const void* data, int sizeInBytes);
+
     /** One short MIDI event: learns, or drives a learnt parameter. Audio thread. */
     void handleMidiLearnMessage (juce::uint8 status, juce::uint8 data1, juce::uint8 data2);
 

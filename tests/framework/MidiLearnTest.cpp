@@ -334,27 +334,19 @@ namespace
     protected:
         void SetUp() override
         {
+            floatBuffer.clear();
+            doubleBuffer.clear();
             processor.enableAllBuses();
             processor.prepareToPlay (48000.0, blockSize);
         }
 
-        // The buffers live as long as the test, so a block allocates nothing of the test's own.
         void processBlock (juce::MidiBuffer& midi)
         {
             if (GetParam() == Precision::single)
-            {
-                floatBuffer.clear();
                 processor.processBlock (floatBuffer, midi);
-            }
             else
-            {
-                doubleBuffer.clear();
                 processor.processBlock (doubleBuffer, midi);
-            }
         }
-
-        juce::AudioBuffer<float> floatBuffer { 2, blockSize };
-        juce::AudioBuffer<double> doubleBuffer { 2, blockSize };
 
         static juce::MidiBuffer blockWith (std::initializer_list<juce::MidiMessage> messages)
         {
@@ -368,6 +360,8 @@ namespace
         }
 
         static constexpr int blockSize = 512;
+        juce::AudioBuffer<float> floatBuffer { 2, blockSize };
+        juce::AudioBuffer<double> doubleBuffer { 2, blockSize };
     };
 }
 
@@ -385,8 +379,14 @@ TEST_P (MidiLearnBlockTest, ControllerInABlockIsLearntAndThenDrivesTheParameterA
     auto driveBlock = blockWith ({ juce::MidiMessage::controllerEvent (3, 7, 50) });
     processBlock (driveBlock);
 
+    // The block that carried the controller ran on the value it started with.
+    EXPECT_DOUBLE_EQ (processor.snapshot.wetAmount.current, 1.0);
     EXPECT_FLOAT_EQ (parameter ("PhaseWetAmount").getValue(), 0.5f);
     EXPECT_FLOAT_EQ (processor.raw.wetAmount->load(), 0.5f);
+
+    juce::MidiBuffer nextBlock;
+    processBlock (nextBlock);
+    EXPECT_DOUBLE_EQ (processor.snapshot.wetAmount.current, 0.5);
 }
 
 TEST_P (MidiLearnBlockTest, SequenceSpreadOverTwoBlocksCompletes)

@@ -33,15 +33,20 @@ namespace
         return juce::parseXML (textOf (state));
     }
 
-    /** A state holding the given XML text: magic, length, text and the zero byte. */
-    juce::MemoryBlock stateWithText (const juce::String& text)
+    /** A state holding the given text bytes: magic, length, text and the zero byte. */
+    juce::MemoryBlock stateWithBytes (const char* text, size_t size)
     {
         juce::MemoryOutputStream out;
         out.write ("VC2!", 4);
-        out.writeInt ((int) text.getNumBytesAsUTF8());
-        out.write (text.toRawUTF8(), text.getNumBytesAsUTF8());
+        out.writeInt ((int) size);
+        out.write (text, size);
         out.writeByte (0);
         return out.getMemoryBlock();
+    }
+
+    juce::MemoryBlock stateWithText (const juce::String& text)
+    {
+        return stateWithBytes (text.toRawUTF8(), text.getNumBytesAsUTF8());
     }
 
     juce::MemoryBlock stateWithRoot (const juce::String& root, const juce::String& children)
@@ -60,6 +65,14 @@ namespace
         for (const auto* child : xml.getChildIterator())
             tags.add (child->getTagName());
         return tags;
+    }
+
+    int midiLearnElements (const juce::XmlElement& root)
+    {
+        int count = 0;
+        for (const auto* child : root.getChildIterator())
+            count += child->getTagName().equalsIgnoreCase ("MIDI_LEARN") ? 1 : 0;
+        return count;
     }
 
     class PluginStateTest : public testing::Test
@@ -169,6 +182,7 @@ TEST_F (PluginStateTest, SavingLoadingAndSavingAgainGivesTheSameBytes)
     SylvaranAudioProcessor fresh;
     fresh.setStateInformation (first.getData(), (int) first.getSize());
     EXPECT_EQ (stateOf (fresh), first);
+    EXPECT_EQ (midiLearnElements (*xmlOf (first)), 1);
     EXPECT_EQ (xmlOf (first)->getChildByName ("MIDI_LEARN")->getNumChildElements(), 2);
 }
 
@@ -209,11 +223,7 @@ TEST_F (PluginStateTest, OnlyTheFirstMidiLearnIsReadAndNoneStaysInTheTree)
     EXPECT_EQ (loaded.count (7), 1u);
 
     const auto xml = xmlOf (stateOf (processor));
-    int midiLearnElements = 0;
-    for (const auto* child : xml->getChildIterator())
-        midiLearnElements += child->getTagName().equalsIgnoreCase ("MIDI_LEARN") ? 1 : 0;
-
-    EXPECT_EQ (midiLearnElements, 1);
+    EXPECT_EQ (midiLearnElements (*xml), 1);
     EXPECT_EQ (xml->getChildElement (xml->getNumChildElements() - 1)->getTagName(), "MIDI_LEARN");
 }
 
@@ -320,6 +330,16 @@ TEST_F (PluginStateTest, ParameterTheStateLacksTakesItsDefaultAndIsSavedWithIt)
     }
 }
 
+TEST_F (PluginStateTest, TextBeyondAsciiLoads)
+{
+    load (stateWithText (juce::String (juce::CharPointer_UTF8 ("<?xml version=\"1.0\" encoding=\"UTF-8\"?> <Parameters>"
+                                                               "<PARAM id=\"PhaseColor\" value=\"0.5\"/>"
+                                                               "<PARAM id=\"Phase\xc3\xa9t\xc3\xa9\" value=\"1.0\"/>"
+                                                               "<PARAM id=\"\xe2\x82\xac\xf0\x9f\x8e\xb5\xf4\x8f\xbf\xbf\" value=\"1.0\"/>"
+                                                               "</Parameters>"))));
+    EXPECT_FLOAT_EQ (value ("PhaseColor"), 0.5f);
+}
+
 TEST_F (PluginStateTest, UnknownParamStaysInTheTreeAndIsWrittenBack)
 {
     load (stateWithChildren ("<PARAM id=\"PhaseColor\" value=\"0.5\"/><PARAM id=\"PhaseFuture\" value=\"3.0\"/>"));
@@ -372,8 +392,7 @@ TEST_F (PluginStateTest, FactoryPresetsLoadAndClearTheMappings)
         }
 
         const auto saved = xmlOf (stateOf (processor));
-        EXPECT_EQ (childTags (*saved).joinIntoString (" ").indexOf ("MIDI_LEARN"),
-                   childTags (*saved).joinIntoString (" ").lastIndexOf ("MIDI_LEARN"));
+        EXPECT_EQ (midiLearnElements (*saved), 1);
         EXPECT_EQ (saved->getChildElement (saved->getNumChildElements() - 1)->getTagName(), "MIDI_LEARN");
         EXPECT_EQ (saved->getChildElement (saved->getNumChildElements() - 1)->getNumChildElements(), 0);
     }
@@ -408,6 +427,14 @@ namespace
         return state;
     }
 
+    /** A state that would load but for the bytes of one PARAM's ID. */
+    juce::MemoryBlock withUnknownParamNamed (const char* idBytes)
+    {
+        const std::string text = std::string ("<Parameters><PARAM id=\"PhaseColor\" value=\"0.5\"/><PARAM id=\"")
+                               + idBytes + "\" value=\"1.0\"/></Parameters>";
+        return stateWithBytes (text.data(), text.size());
+    }
+
     const CorruptCase corruptCases[] = {
         { "Empty", [] { return juce::MemoryBlock(); } },
         { "HeaderOnly", [] { auto s = validState(); s.setSize (8); return s; } },
@@ -429,6 +456,23 @@ namespace
         { "OtherRoot", [] { return stateWithRoot ("Params", "<PARAM id=\"PhaseColor\" value=\"0.5\"/><MIDI_LEARN/>"); } },
         { "HostWrapperRoot", [] { return stateWithRoot ("VST3PluginState", "<IComponent>AAAA</IComponent>"); } },
         { "LengthCutsTheTextShort", [] { return withLength (30); } },
+        { "RepeatedAttribute", [] { return stateWithChildren ("<PARAM id=\"PhaseColor\" value=\"0.5\" value=\"0.7\"/>"); } },
+        { "RepeatedAttributeDeepInside", [] { return stateWithChildren ("<PARAM id=\"PhaseColor\" value=\"0.5\"/>"
+                                                                        "<MIDI_LEARN><MAPPING CC=\"7\" CC=\"8\" ID=\"PhaseColor\"/></MIDI_LEARN>"); } },
+        { "TruncatedUtf8Sequence", [] { return withUnknownParamNamed ("\xc3"); } },
+        { "OverlongUtf8", [] { return withUnknownParamNamed ("v\xc0\xb4lue"); } },
+        { "Utf8Surrogate", [] { return withUnknownParamNamed ("\xed\xa0\x80"); } },
+        { "Utf8AboveTheLastCodePoint", [] { return withUnknownParamNamed ("\xf4\x90\x80\x80"); } },
+        { "StrayUtf8ContinuationByte", [] { return withUnknownParamNamed ("a\x80"); } },
+        { "InvalidUtf8ThatJuceReadsPastTheEndOf", []
+          {
+              // Found by the state-reader fuzzer: JUCE's XML parser overran this text.
+              juce::MemoryBlock state;
+              state.fromBase64Encoding ("VkMyISkAAAA8UGFyYW1ldHVycz48UEFSQU0g////////////////////////"
+                                        "////////////////////////////////////////////////////////////"
+                                        "////////////////////////////////////////////////////////aWQ9IlBoYb9lQ29WQzIhKQAAAHVlPQA=");
+              return state;
+          } },
     };
 
     class CorruptStateTest : public PluginStateTest,
