@@ -1,46 +1,23 @@
 #include "ControlPanel.h"
+#include "framework/OneParameterProcessor.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-    /** A plug-in with one parameter whose panel shows the picture a test gives it. */
-    class PanelTestProcessor final : public PluginProcessor
-    {
-    public:
-        explicit PanelTestProcessor (const PluginDescriptor& descriptorToUse)
-            : PluginProcessor (descriptorToUse, layout())
-        {
-        }
-
-        juce::AudioProcessorEditor* createEditor() override { return nullptr; }
-
-    private:
-        static juce::AudioProcessorValueTreeState::ParameterLayout layout()
-        {
-            juce::AudioProcessorValueTreeState::ParameterLayout parameters;
-            parameters.add (std::make_unique<juce::AudioParameterFloat> (juce::ParameterID { "Gain", 1 }, "GAIN", 0.0f, 1.0f, 0.5f));
-            return parameters;
-        }
-
-        void prepareEffect (double, int) override {}
-        void processBlockDouble (juce::AudioBuffer<double>&, juce::MidiBuffer&) override {}
-    };
-
     /** A reference size of 100 by 50 design units, so that a panel of that
         size scales by exactly 1 and the rounding shows on its own. */
     PluginDescriptor descriptorWithPicture (const void* picture, int pictureSize)
     {
-        return { .name = "paneltest", .productName = "PanelTest",
-                 .initialEditorWidth = 100, .initialEditorHeight = 50,
-                 .aspectRatio = 2.0f,
-                 .minimumWidth = 50, .minimumHeight = 25, .maximumWidth = 400, .maximumHeight = 200,
-                 .smallestZoomWidth = 50,
-                 .panelReferenceWidth = 100.0f, .panelReferenceHeight = 50.0f,
-                 .buildDate = "Nov 21 2026",
-                 .patchExtension = "paneltest", .folderWord = "PANELTEST", .saveDialogTitle = "Save Patch PanelTest",
-                 .factoryArchive = nullptr, .factoryArchiveSize = 0,
-                 .panelImage = picture, .panelImageSize = pictureSize };
+        auto descriptor = testDescriptor();
+        descriptor.initialEditorWidth = 100;
+        descriptor.initialEditorHeight = 50;
+        descriptor.aspectRatio = 2.0f;
+        descriptor.panelReferenceWidth = 100.0f;
+        descriptor.panelReferenceHeight = 50.0f;
+        descriptor.panelImage = picture;
+        descriptor.panelImageSize = pictureSize;
+        return descriptor;
     }
 
     /** A 40 by 2 PNG, red on its left half and green on its right. JUCE's
@@ -81,7 +58,7 @@ TEST (ControlPanel, PictureIsStretchedOverThePanel)
 {
     const auto& png = halfRedHalfGreenPng();
     const auto descriptor = descriptorWithPicture (png.getData(), (int) png.getSize());
-    PanelTestProcessor processor (descriptor);
+    OneParameterProcessor processor (descriptor);
     TestPanel panel (processor);
     panel.setSize (80, 10);   // twice as wide, five times as high
 
@@ -107,7 +84,7 @@ class ControlPanelMissingPictureTest : public ::testing::TestWithParam<std::pair
 TEST_P (ControlPanelMissingPictureTest, PanelIsBlack)
 {
     const auto descriptor = descriptorWithPicture (GetParam().first, GetParam().second);
-    PanelTestProcessor processor (descriptor);
+    OneParameterProcessor processor (descriptor);
     TestPanel panel (processor);
     panel.setSize (40, 10);
 
@@ -141,7 +118,7 @@ TEST_P (ControlPanelDesignScaleTest, EachCoordinateIsScaledAndRoundedOnItsOwn)
 {
     const auto& c = GetParam();
     const auto descriptor = descriptorWithPicture (nullptr, 0);
-    PanelTestProcessor processor (descriptor);
+    OneParameterProcessor processor (descriptor);
     TestPanel panel (processor);
     panel.setSize (c.panelWidth, c.panelHeight);
 
@@ -160,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P (Rounding, ControlPanelDesignScaleTest, ::testing::Valu
 TEST (ControlPanel, KnobForAnUnknownParameterIsShownButUnattached)
 {
     const auto descriptor = descriptorWithPicture (nullptr, 0);
-    PanelTestProcessor processor (descriptor);
+    OneParameterProcessor processor (descriptor);
     TestPanel panel (processor);
     CustomSlider knob (processor, "NoSuchParameter");
     std::unique_ptr<juce::AudioProcessorValueTreeState::SliderAttachment> attachment;

@@ -197,51 +197,44 @@ struct ValueTextCase
     friend void PrintTo (const ValueTextCase& c, std::ostream* os) { *os << c.paramID << " at " << c.value; }
 };
 
+/** A knob attached to the case's parameter at the case's value, its value box opened. */
 class CustomSliderValueTextTest : public ::testing::TestWithParam<ValueTextCase>
 {
+protected:
+    CustomSliderValueTextTest()
+    {
+        parent.setBounds (0, 0, 200, 200);
+        parent.addAndMakeVisible (knob);
+        knob.setBounds (60, 60, 80, 80);
+        setPlainValue (processor, GetParam().paramID, GetParam().value);
+
+        knob.mouseDoubleClick (mouseEventAtCentre (knob, leftButton, 2));
+        box = dynamic_cast<juce::TextEditor*> (parent.getChildComponent (1));
+    }
+
+    SylvaranAudioProcessor processor;
+    juce::Component parent;
+    CustomSlider knob { processor, GetParam().paramID };
+    juce::AudioProcessorValueTreeState::SliderAttachment attachment { processor.valueTreeState, GetParam().paramID, knob };
+    juce::TextEditor* box = nullptr;
 };
 
 TEST_P (CustomSliderValueTextTest, BoxShowsTheValueTextStrippedToItsNumber)
 {
-    const auto& c = GetParam();
-    SylvaranAudioProcessor processor;
-    juce::Component parent;
-    CustomSlider knob (processor, c.paramID);
-    juce::AudioProcessorValueTreeState::SliderAttachment attachment (processor.valueTreeState, c.paramID, knob);
-    parent.setBounds (0, 0, 200, 200);
-    parent.addAndMakeVisible (knob);
-    knob.setBounds (60, 60, 80, 80);
-    setPlainValue (processor, c.paramID, c.value);
-
-    knob.mouseDoubleClick (mouseEventAtCentre (knob, leftButton, 2));
-
-    auto* box = dynamic_cast<juce::TextEditor*> (parent.getChildComponent (1));
     ASSERT_NE (box, nullptr);
     EXPECT_TRUE (box->isVisible());
-    EXPECT_EQ (box->getText(), juce::String (c.boxText));
+    EXPECT_EQ (box->getText(), juce::String (GetParam().boxText));
 }
 
 // Read back, the stripped text may name another value ("18" is no division),
 // so Return without typing must not move the knob.
 TEST_P (CustomSliderValueTextTest, ReturnOnAnUntouchedBoxKeepsTheValue)
 {
-    const auto& c = GetParam();
-    SylvaranAudioProcessor processor;
-    juce::Component parent;
-    CustomSlider knob (processor, c.paramID);
-    juce::AudioProcessorValueTreeState::SliderAttachment attachment (processor.valueTreeState, c.paramID, knob);
-    parent.setBounds (0, 0, 200, 200);
-    parent.addAndMakeVisible (knob);
-    knob.setBounds (60, 60, 80, 80);
-    setPlainValue (processor, c.paramID, c.value);
-
-    knob.mouseDoubleClick (mouseEventAtCentre (knob, leftButton, 2));
-    auto* box = dynamic_cast<juce::TextEditor*> (parent.getChildComponent (1));
     ASSERT_NE (box, nullptr);
     box->keyPressed (juce::KeyPress (juce::KeyPress::returnKey));
     pumpMessages (50);
 
-    EXPECT_FLOAT_EQ (plainValue (processor, c.paramID), c.value);
+    EXPECT_FLOAT_EQ (plainValue (processor, GetParam().paramID), GetParam().value);
     EXPECT_FALSE (box->isVisible());
 }
 

@@ -1,4 +1,5 @@
 #include "PluginEditor.h"
+#include "framework/OneParameterProcessor.h"
 #include "PresetLibrary.h"
 #include "framework/EditorFixture.h"
 
@@ -275,41 +276,12 @@ TEST_F (PresetListTest, PatchGoneSinceTheListWasBuiltLoadsNothing)
 
 namespace
 {
-    /** A plug-in with one parameter and whatever factory archive a test gives it. */
-    class ArchiveTestProcessor final : public PluginProcessor
-    {
-    public:
-        explicit ArchiveTestProcessor (const PluginDescriptor& descriptorToUse)
-            : PluginProcessor (descriptorToUse, layout())
-        {
-        }
-
-        juce::AudioProcessorEditor* createEditor() override { return new PluginEditor (*this, std::make_unique<juce::Component>()); }
-
-    private:
-        static juce::AudioProcessorValueTreeState::ParameterLayout layout()
-        {
-            juce::AudioProcessorValueTreeState::ParameterLayout parameters;
-            parameters.add (std::make_unique<juce::AudioParameterFloat> (juce::ParameterID { "Gain", 1 }, "GAIN", 0.0f, 1.0f, 0.5f));
-            return parameters;
-        }
-
-        void prepareEffect (double, int) override {}
-        void processBlockDouble (juce::AudioBuffer<double>&, juce::MidiBuffer&) override {}
-    };
-
     PluginDescriptor descriptorWithArchive (const juce::MemoryBlock& archive)
     {
-        return { .name = "archivetest", .productName = "ArchiveTest",
-                 .initialEditorWidth = 697, .initialEditorHeight = 583,
-                 .aspectRatio = 1.1954695f,
-                 .minimumWidth = 348, .minimumHeight = 291, .maximumWidth = 1395, .maximumHeight = 1167,
-                 .smallestZoomWidth = 348,
-                 .panelReferenceWidth = 697.798f, .panelReferenceHeight = 583.702f,
-                 .buildDate = "Nov 21 2026",
-                 .patchExtension = "archivetest", .folderWord = "ARCHIVETEST", .saveDialogTitle = "Save Patch ArchiveTest",
-                 .factoryArchive = archive.getData(), .factoryArchiveSize = (int) archive.getSize(),
-                 .panelImage = nullptr, .panelImageSize = 0 };
+        auto descriptor = testDescriptor();
+        descriptor.factoryArchive = archive.getData();
+        descriptor.factoryArchiveSize = (int) archive.getSize();
+        return descriptor;
     }
 
     juce::MemoryBlock archiveOfStates (const std::vector<std::pair<juce::String, juce::MemoryBlock>>& entries)
@@ -333,7 +305,7 @@ TEST (PresetListArchive, NamelessEntriesAddNoItemButKeepTheirPlaceInTheIds)
     juce::MemoryBlock gainState;
     {
         const auto descriptor = descriptorWithArchive (unused);
-        ArchiveTestProcessor source (descriptor);
+        OneParameterProcessor source (descriptor);
         source.valueTreeState.getParameter ("Gain")->setValueNotifyingHost (0.25f);
         source.getStateInformation (gainState);
     }
@@ -341,7 +313,7 @@ TEST (PresetListArchive, NamelessEntriesAddNoItemButKeepTheirPlaceInTheIds)
     const auto archive = archiveOfStates ({ { "b.archivetest", unused }, { ".archivetest", unused },
                                             { "a.archivetest", gainState }, { "dir/", unused } });
     const auto descriptor = descriptorWithArchive (archive);
-    ArchiveTestProcessor processor (descriptor);
+    OneParameterProcessor processor (descriptor);
     const std::unique_ptr<juce::AudioProcessorEditor> editor (processor.createEditor());
 
     auto& box = *dynamic_cast<juce::ComboBox*> (editor->getChildComponent (2));
@@ -361,7 +333,7 @@ TEST (PresetListArchive, OnlyTheFirstNinetyNineFactoryPresetsAreListed)
 
     const auto archive = archiveOfStates (entries);
     const auto descriptor = descriptorWithArchive (archive);
-    ArchiveTestProcessor processor (descriptor);
+    OneParameterProcessor processor (descriptor);
     const std::unique_ptr<juce::AudioProcessorEditor> editor (processor.createEditor());
 
     const auto items = shownItems (*dynamic_cast<juce::ComboBox*> (editor->getChildComponent (2)));
