@@ -107,10 +107,10 @@ const juce::String PluginProcessor::getName() const
 
 void PluginProcessor::prepareToPlay (double sampleRate, int samplesPerBlock)
 {
-    const auto blockSize = std::max (samplesPerBlock, minimumWorkBufferSize);
+    const auto preparedSamples = std::max (samplesPerBlock, minimumWorkBufferSize);
     const auto channels = std::max (getTotalNumInputChannels(), getTotalNumOutputChannels());
-    workBuffer.setSize (channels, blockSize);
-    prepareEffect (sampleRate, blockSize);
+    workBuffer.setSize (channels, preparedSamples);
+    prepareEffect (sampleRate, preparedSamples);
 }
 
 void PluginProcessor::processBlock (juce::AudioBuffer<double>& buffer, juce::MidiBuffer& midi)
@@ -346,8 +346,8 @@ void PluginProcessor::appendMissingParameters (juce::ValueTree& tree) const
 
 double PluginProcessor::readHostTempo() const
 {
-    if (auto* playHead = getPlayHead())
-        if (const auto position = playHead->getPosition())
+    if (auto* hostPlayHead = getPlayHead())
+        if (const auto position = hostPlayHead->getPosition())
             if (const auto bpm = position->getBpm())
                 return *bpm;
 
