@@ -15,7 +15,7 @@ struct AsymmetricLfo
         Any finite offset is wrapped into one cycle first. Reads only. */
     double sineValue (double offset) const noexcept;
 
-    juce::dsp::ProcessSpec specification { 48000.0, 0, 0 }; // only the sample rate is used
+    juce::dsp::ProcessSpec processSetup { 48000.0, 0, 0 }; // only the sample rate is used
     double frequency = 1.0;                                   // Hz
     double phase = 0.0;                                       // radians, in [0, 2 pi)
     double increment = 0.0;                                   // radians per sample: 2 pi frequency / sample rate

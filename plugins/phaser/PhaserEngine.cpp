@@ -12,10 +12,10 @@ namespace
         return cutoff < lowestCutoff ? lowestCutoff : std::min (cutoff, limit);
     }
 
-    juce::dsp::ProcessSpec withBothChains (juce::dsp::ProcessSpec spec) noexcept
+    juce::dsp::ProcessSpec withBothChains (juce::dsp::ProcessSpec setup) noexcept
     {
-        spec.numChannels = std::max (spec.numChannels, (juce::uint32) 2);
-        return spec;
+        setup.numChannels = std::max (setup.numChannels, (juce::uint32) 2);
+        return setup;
     }
 }
 
@@ -26,24 +26,24 @@ PhaserEngine::PhaserEngine()
         for (auto& stage : row)
         {
             stage.setType (juce::dsp::FirstOrderTPTFilterType::allpass);
-            stage.prepare (specification);
+            stage.prepare (processSetup);
         }
     }
 }
 
-void PhaserEngine::prepare (const juce::dsp::ProcessSpec& newSpecification)
+void PhaserEngine::prepare (const juce::dsp::ProcessSpec& newSetup)
 {
-    specification = newSpecification;
+    processSetup = newSetup;
 
     // The right chain always uses state entry 1, also in a mono or
     // output-less layout.
-    const auto stageSpecification = withBothChains (specification);
+    const auto stageSetup = withBothChains (processSetup);
 
     for (auto& row : stages)
     {
         for (auto& stage : row)
         {
-            stage.prepare (stageSpecification);
+            stage.prepare (stageSetup);
             stage.reset();
         }
     }
@@ -51,8 +51,8 @@ void PhaserEngine::prepare (const juce::dsp::ProcessSpec& newSpecification)
     lfo.phase = 0.0;
     lfo.asymmetry = asymmetry;
     lfo.frequency = rate;
-    lfo.specification = specification;
-    lfo.increment = rate * twoPi / specification.sampleRate;
+    lfo.processSetup = processSetup;
+    lfo.increment = rate * twoPi / processSetup.sampleRate;
 
     lastOutputs = { 0.0, 0.0 };
 }
@@ -68,7 +68,7 @@ void PhaserEngine::setRate (double newRate)
 {
     rate = newRate;
     lfo.frequency = newRate;
-    lfo.increment = newRate * twoPi / lfo.specification.sampleRate;
+    lfo.increment = newRate * twoPi / lfo.processSetup.sampleRate;
 }
 
 void PhaserEngine::setActiveStages (int count)
@@ -92,7 +92,7 @@ void PhaserEngine::processStereoSample (double& left, double& right) noexcept
 
     const auto sweepLeft = lfoToCutoff (lfoLeft);
     const auto sweepRight = lfoToCutoff (lfoRight);
-    const auto limit = highestCutoffPerSampleRate * specification.sampleRate;
+    const auto limit = highestCutoffPerSampleRate * processSetup.sampleRate;
 
     for (int i = 0; i < activeStages; ++i)
     {

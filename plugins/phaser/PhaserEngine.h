@@ -27,15 +27,15 @@ struct PhaserEngine
         { 0.5, 2.0, 0.5, 2.0, 0.5, 2.0, 0.5, 2.0 },
     } };
 
-    /** All stages are allpasses, already prepared for the initial
-        specification so that a block before prepare finds two state entries. */
+    /** All stages are allpasses, already prepared for 48 kHz with two state
+        entries, so that a block processed before prepare finds both chains. */
     PhaserEngine();
 
-    /** Takes the new specification, clears every stage and both feedback
-        sources and restarts the LFO at phase 0 with the last block's rate and
-        asymmetry. Each stage keeps a state entry for the left (0) and the
-        right (1) chain even when the specification has fewer channels. */
-    void prepare (const juce::dsp::ProcessSpec& newSpecification);
+    /** Takes the host's sample rate, block size and channel count, clears
+        every stage and both feedback sources and restarts the LFO at phase 0
+        with the last block's rate and asymmetry. Each stage keeps a state entry
+        for the left (0) and the right (1) chain even with fewer channels. */
+    void prepare (const juce::dsp::ProcessSpec& newSetup);
 
     /** Zeroes every state entry of all sixteen stages. */
     void resetStages();
@@ -56,7 +56,7 @@ struct PhaserEngine
 
     std::array<std::array<Stage, maximumStages>, 2> stages; // row 0 left chain (entry 0), row 1 right chain (entry 1)
     std::array<double, 2> lastOutputs { 0.0, 0.0 };         // each chain's previous output, the feedback source
-    juce::dsp::ProcessSpec specification { 48000.0, 256, 2 };
+    juce::dsp::ProcessSpec processSetup { 48000.0, 256, 2 }; // sample rate for the cutoff limit
     AsymmetricLfo lfo;
     double colour = 0.0;
     bool stereo = true;

@@ -33,7 +33,7 @@ namespace
 TEST (AsymmetricLfo, StartsAsAPlainSineAtOneHertz)
 {
     const AsymmetricLfo lfo;
-    EXPECT_EQ (lfo.specification.sampleRate, 48000.0);
+    EXPECT_EQ (lfo.processSetup.sampleRate, 48000.0);
     EXPECT_EQ (lfo.frequency, 1.0);
     EXPECT_EQ (lfo.phase, 0.0);
     EXPECT_EQ (lfo.increment, 0.0);

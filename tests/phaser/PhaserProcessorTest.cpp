@@ -347,10 +347,10 @@ TEST_F (PhaserProcessor, PrepareRestartsTheSweepAndClearsTheChainsButKeepsTheSet
     EXPECT_EQ (processor.engine.lastOutputs, (std::array<double, 2> { 0.0, 0.0 }));
     EXPECT_EQ (nonZeroStateEntries(), 0);
     EXPECT_EQ (processor.engine.colour, colour);
-    EXPECT_EQ (processor.engine.specification.sampleRate, 96000.0);
-    EXPECT_EQ (processor.engine.specification.maximumBlockSize, 8192u);
-    EXPECT_EQ (processor.engine.specification.numChannels, 2u);
-    EXPECT_EQ (processor.engine.lfo.specification.sampleRate, 96000.0);
+    EXPECT_EQ (processor.engine.processSetup.sampleRate, 96000.0);
+    EXPECT_EQ (processor.engine.processSetup.maximumBlockSize, 8192u);
+    EXPECT_EQ (processor.engine.processSetup.numChannels, 2u);
+    EXPECT_EQ (processor.engine.lfo.processSetup.sampleRate, 96000.0);
     EXPECT_DOUBLE_EQ (processor.engine.lfo.increment, raw (processor, "PhaseLfoFrequency") * twoPi / 96000.0);
 }
 
