@@ -48,22 +48,12 @@ public:
     {
         if (itemID == learnItem)
         {
-            const juce::SpinLock::ScopedLockType lock (processor.midiLearnLock);
-            // Target before flag: the audio thread reads the target once it sees the flag.
-            processor.midiLearnParamID = paramID;
-            processor.midiLearnActive = true;
+            processor.armMidiLearn (paramID);
         }
         else if (itemID == eraseItem)
         {
             processor.eraseMidiMappings (paramID);
-
-            const juce::SpinLock::ScopedLockType lock (processor.midiLearnLock);
-
-            if (processor.midiLearnActive && processor.midiLearnParamID == paramID)
-            {
-                processor.midiLearnActive = false;
-                processor.midiLearnParamID = juce::String();
-            }
+            processor.cancelMidiLearn (paramID);
         }
     }
 

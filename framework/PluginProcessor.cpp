@@ -225,6 +225,25 @@ void PluginProcessor::eraseMidiMappings (const juce::String& paramID)
     }
 }
 
+void PluginProcessor::armMidiLearn (const juce::String& paramID)
+{
+    const juce::SpinLock::ScopedLockType lock (midiLearnLock);
+    // Target before flag: the audio thread reads the target once it sees the flag.
+    midiLearnParamID = paramID;
+    midiLearnActive = true;
+}
+
+void PluginProcessor::cancelMidiLearn (const juce::String& paramID)
+{
+    const juce::SpinLock::ScopedLockType lock (midiLearnLock);
+
+    if (midiLearnActive && midiLearnParamID == paramID)
+    {
+        midiLearnActive = false;
+        midiLearnParamID = juce::String();
+    }
+}
+
 void PluginProcessor::getStateInformation (juce::MemoryBlock& destData)
 {
     const auto state = valueTreeState.copyState();

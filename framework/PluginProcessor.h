@@ -56,6 +56,14 @@ public:
     /** Removes every mapping that drives the given parameter. */
     void eraseMidiMappings (const juce::String& paramID);
 
+    /** Makes the given parameter the learn target, replacing any other: the
+        next completed controller becomes its mapping. */
+    void armMidiLearn (const juce::String& paramID);
+
+    /** Stops learning if it is armed for the given parameter; learning armed
+        for another parameter goes on. */
+    void cancelMidiLearn (const juce::String& paramID);
+
     /** The per-plug-in constants this processor was built with. */
     const PluginDescriptor& descriptor;
 

@@ -29,9 +29,8 @@ namespace
                 const juce::SpinLock::ScopedLockType lock (processor.midiLearnLock);
                 processor.midiMap[7] = { "PhaseWetAmount", 128, 127 };
                 processor.midiMap[133] = { "PhaseColor", 16384, 8192 };
-                processor.midiLearnParamID = learnTarget;
-                processor.midiLearnActive = true;
             }
+            processor.armMidiLearn (learnTarget);
 
             processor.getStateInformation (baseline);
         }

@@ -90,11 +90,7 @@ TEST (MidiLearnStress, AudioThreadLearnsAndDrivesWhileOtherThreadsArmEraseSaveAn
         for (int i = 0; ! audioDone && i < 200000; ++i)
         {
             const juce::String target (targets[i % numTargets]);
-            {
-                const juce::SpinLock::ScopedLockType lock (processor.midiLearnLock);
-                processor.midiLearnParamID = target;
-                processor.midiLearnActive = true;
-            }
+            processor.armMidiLearn (target);
 
             ++armings;
             std::this_thread::yield();

@@ -20,11 +20,11 @@ namespace
         return { processor.midiLearnActive, processor.midiLearnParamID };
     }
 
+    // An empty ID leaves learning off.
     void armLearning (PluginProcessor& processor, const juce::String& paramID)
     {
-        const juce::SpinLock::ScopedLockType lock (processor.midiLearnLock);
-        processor.midiLearnParamID = paramID;
-        processor.midiLearnActive = paramID.isNotEmpty();
+        if (paramID.isNotEmpty())
+            processor.armMidiLearn (paramID);
     }
 
     void setPlainValue (PluginProcessor& processor, const juce::String& paramID, float value)

@@ -18,25 +18,6 @@ namespace
     class MidiLearnTest : public testing::Test
     {
     protected:
-        void arm (const juce::String& paramID)
-        {
-            const juce::SpinLock::ScopedLockType lock (processor.midiLearnLock);
-            processor.midiLearnParamID = paramID;
-            processor.midiLearnActive = true;
-        }
-
-        // What a control's erase menu does after erasing its mappings.
-        void cancel (const juce::String& paramID)
-        {
-            const juce::SpinLock::ScopedLockType lock (processor.midiLearnLock);
-
-            if (processor.midiLearnActive && processor.midiLearnParamID == paramID)
-            {
-                processor.midiLearnActive = false;
-                processor.midiLearnParamID = {};
-            }
-        }
-
         bool learning()
         {
             const juce::SpinLock::ScopedLockType lock (processor.midiLearnLock);
@@ -70,7 +51,7 @@ namespace
 
         void learn (const juce::String& paramID, int number, int value)
         {
-            arm (paramID);
+            processor.armMidiLearn (paramID);
             controller (number, value);
         }
 
@@ -158,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P (Values, RunningMaximumTest, testing::ValuesIn (running
 TEST_F (MidiLearnTest, NrpnIsLearntWithItsFourteenBitDomainAndDriven)
 {
     auto& color = record ("PhaseColor");
-    arm ("PhaseColor");
+    processor.armMidiLearn ("PhaseColor");
     nrpn (1, 5, 8192);
     expectMapping (mappings(), 133, "PhaseColor", 16384, 8192);
     EXPECT_TRUE (color.values.empty());
@@ -202,7 +183,7 @@ TEST_F (MidiLearnTest, LearningAMappedControllerMovesItToTheNewParameter)
 {
     auto& wet = record ("PhaseWetAmount");
     auto& color = record ("PhaseColor");
-    arm ("PhaseWetAmount");
+    processor.armMidiLearn ("PhaseWetAmount");
     controller (101, 0);
     controller (100, 7);
     controller (6, 1);
@@ -237,8 +218,8 @@ TEST_F (MidiLearnTest, ASecondControllerForTheSameParameterAddsAMapping)
 
 TEST_F (MidiLearnTest, ArmingAgainReplacesTheTarget)
 {
-    arm ("PhaseColor");
-    arm ("PhaseSpread");
+    processor.armMidiLearn ("PhaseColor");
+    processor.armMidiLearn ("PhaseSpread");
     controller (20, 10);
 
     EXPECT_EQ (mappings().size(), 1u);
@@ -264,7 +245,7 @@ TEST_F (MidiLearnTest, MappingWithoutAParameterKeepsItsMaximumButSetsNothing)
 
 TEST_F (MidiLearnTest, MessagesThatCompleteNoControllerNeitherLearnNorEndLearning)
 {
-    arm ("PhaseColor");
+    processor.armMidiLearn ("PhaseColor");
     processor.handleMidiLearnMessage (0x90, 7, 100);   // note-on
     processor.handleMidiLearnMessage (0xE0, 0, 64);    // pitch wheel
     processor.handleMidiLearnMessage (0xD0, 7, 0);     // channel pressure
@@ -296,7 +277,7 @@ TEST_F (MidiLearnTest, ErasingRemovesEveryMappingOfThatParameterOnly)
     learn ("PhaseColor", 3, 10);
     learn ("PhaseWetAmount", 7, 10);
     learn ("PhaseColor", 20, 10);
-    arm ("PhaseSpread");
+    processor.armMidiLearn ("PhaseSpread");
 
     processor.eraseMidiMappings ("phasecolor");   // IDs compare case-sensitively
     EXPECT_EQ (mappings().size(), 3u);
@@ -312,9 +293,9 @@ TEST_F (MidiLearnTest, ErasingRemovesEveryMappingOfThatParameterOnly)
 TEST_F (MidiLearnTest, CancelledLearningLearnsNothing)
 {
     learn ("PhaseWetAmount", 7, 10);
-    arm ("PhaseColor");
+    processor.armMidiLearn ("PhaseColor");
     processor.eraseMidiMappings ("PhaseColor");
-    cancel ("PhaseColor");
+    processor.cancelMidiLearn ("PhaseColor");
 
     controller (8, 64);
 
@@ -367,7 +348,7 @@ namespace
 
 TEST_P (MidiLearnBlockTest, ControllerInABlockIsLearntAndThenDrivesTheParameterAfterItsBlock)
 {
-    arm ("PhaseWetAmount");
+    processor.armMidiLearn ("PhaseWetAmount");
     auto learnBlock = blockWith ({ juce::MidiMessage::noteOn (1, 60, 0.5f),
                                    juce::MidiMessage::controllerEvent (1, 7, 100) });
     processBlock (learnBlock);
@@ -391,7 +372,7 @@ TEST_P (MidiLearnBlockTest, ControllerInABlockIsLearntAndThenDrivesTheParameterA
 
 TEST_P (MidiLearnBlockTest, SequenceSpreadOverTwoBlocksCompletes)
 {
-    arm ("PhaseColor");
+    processor.armMidiLearn ("PhaseColor");
     auto first = blockWith ({ juce::MidiMessage::controllerEvent (1, 99, 1),
                               juce::MidiMessage::controllerEvent (1, 98, 5) });
     auto second = blockWith ({ juce::MidiMessage::controllerEvent (1, 6, 64),
@@ -410,7 +391,7 @@ TEST_P (MidiLearnBlockTest, AppliedMappedControllersAllocateNothing)
     for (int key = 0; key < 4; ++key)
         learn (targets[key], 10 + key, 127);
 
-    arm ("PhaseLfoFrequency");
+    processor.armMidiLearn ("PhaseLfoFrequency");
     nrpn (2, 3, 16383);
 
     juce::MidiBuffer midi;
@@ -434,14 +415,14 @@ TEST_F (MidiLearnTest, LearningAllocatesOnlyWhenItAddsAMapping)
 {
     const juce::String target ("PhaseColor");
 
-    arm (target);
+    processor.armMidiLearn (target);
     {
         const AllocationCounter allocations;
         controller (7, 100);
         EXPECT_GE (allocations.allocations(), 1u);
     }
 
-    arm (target);
+    processor.armMidiLearn (target);
     {
         const AllocationCounter allocations;
         controller (7, 90);

@@ -9,13 +9,6 @@ namespace
     {
         SylvaranAudioProcessor processor;
 
-        void armLearning (const juce::String& paramID)
-        {
-            const juce::SpinLock::ScopedLockType lock (processor.midiLearnLock);
-            processor.midiLearnParamID = paramID;
-            processor.midiLearnActive = true;
-        }
-
         bool isMapped (int key)
         {
             const juce::SpinLock::ScopedLockType lock (processor.midiLearnLock);
@@ -105,7 +98,7 @@ TEST_F (ProcessorFrame, EmptyFloatBlockStillRunsTheBlockRoutine)
 {
     setLayout (juce::AudioChannelSet::stereo(), juce::AudioChannelSet::stereo());
     processor.prepareToPlay (48000.0, 512);
-    armLearning ("PhaseColor");
+    processor.armMidiLearn ("PhaseColor");
 
     juce::AudioBuffer<float> empty (2, 0);
     auto midi = controller (7, 100);

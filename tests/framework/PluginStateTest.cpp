@@ -270,11 +270,7 @@ TEST_F (PluginStateTest, StateWithoutMidiLearnClearsTheMappings)
 
 TEST_F (PluginStateTest, LearningIsNeitherSavedNorChangedByALoad)
 {
-    {
-        const juce::SpinLock::ScopedLockType lock (processor.midiLearnLock);
-        processor.midiLearnParamID = "PhaseColor";
-        processor.midiLearnActive = true;
-    }
+    processor.armMidiLearn ("PhaseColor");
 
     load (stateWithChildren ("<MIDI_LEARN/>"));
     const auto whileLearning = stateOf (processor);
@@ -482,11 +478,7 @@ namespace
 TEST_P (CorruptStateTest, ChangesNeitherParametersNorMappingsNorLearning)
 {
     makeEverythingDiffer();
-    {
-        const juce::SpinLock::ScopedLockType lock (processor.midiLearnLock);
-        processor.midiLearnParamID = "PhaseStereo";
-        processor.midiLearnActive = true;
-    }
+    processor.armMidiLearn ("PhaseStereo");
 
     const auto before = stateOf (processor);
     const auto beforeMappings = mappings().size();

@@ -483,11 +483,7 @@ TEST_F (PhaserProcessor, LeavesChannelsBeyondTheSecondUntouched)
 
 TEST_F (PhaserProcessor, HandlesMidiOfABlockWithoutChannels)
 {
-    {
-        const juce::SpinLock::ScopedLockType lock (processor.midiLearnLock);
-        processor.midiLearnParamID = "PhaseColor";
-        processor.midiLearnActive = true;
-    }
+    processor.armMidiLearn ("PhaseColor");
 
     juce::AudioBuffer<double> noChannels (0, 64);
     juce::MidiBuffer midi;
