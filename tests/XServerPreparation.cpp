@@ -1,9 +1,17 @@
+// Prepares the X server connection of a test program before JUCE opens its own.
+//
 // Xvfb without a window manager lacks the window-manager atoms that JUCE only
 // looks up (never creates) when it opens the display; a top-level window such
 // as the save dialog then makes the X server fail the whole test program.
-// Creating the atoms before JUCE starts, on a connection kept open for the
-// program's life so the server does not reset them, gives the tests the
-// atoms every desktop has.
+// Creating the atoms, on a connection kept open for the program's life so the
+// server does not reset them, gives the tests the atoms every desktop has.
+//
+// JUCE installs its forgiving X error handler only in standalone apps and
+// otherwise counts on the host's. Without one, Xlib's default handler ends the
+// program on any error, and the GUI test programs share one X server: a window
+// that another program destroys while JUCE asks about it (the input focus can
+// be elsewhere) then kills a test that did nothing wrong. The handler installed
+// here ignores errors, as JUCE's own does and as a host's does.
 
 #include <cstdlib>
 #include <dlfcn.h>
@@ -11,9 +19,9 @@
 
 namespace
 {
-    struct WindowManagerAtoms
+    struct XServerPreparation
     {
-        WindowManagerAtoms()
+        XServerPreparation()
         {
             if (std::getenv ("DISPLAY") == nullptr)
                 return;
@@ -23,16 +31,21 @@ namespace
             if (x11 == nullptr)
                 return;
 
+            using ErrorHandler = int (*) (void*, void*);
+            using SetErrorHandler = ErrorHandler (*) (ErrorHandler);
             using OpenDisplay = void* (*) (const char*);
             using InternAtom = unsigned long (*) (void*, const char*, int);
             using Flush = int (*) (void*);
 
+            auto setErrorHandler = reinterpret_cast<SetErrorHandler> (dlsym (x11, "XSetErrorHandler"));
             auto openDisplay = reinterpret_cast<OpenDisplay> (dlsym (x11, "XOpenDisplay"));
             auto internAtom = reinterpret_cast<InternAtom> (dlsym (x11, "XInternAtom"));
             auto flush = reinterpret_cast<Flush> (dlsym (x11, "XFlush"));
 
-            if (openDisplay == nullptr || internAtom == nullptr || flush == nullptr)
+            if (setErrorHandler == nullptr || openDisplay == nullptr || internAtom == nullptr || flush == nullptr)
                 return;
+
+            setErrorHandler ([] (void*, void*) { return 0; });
 
             display = openDisplay (nullptr);
 
@@ -53,5 +66,5 @@ namespace
         void* display = nullptr; // left open on purpose until the program ends
     };
 
-    const WindowManagerAtoms windowManagerAtoms;
+    const XServerPreparation xServerPreparation;
 }
