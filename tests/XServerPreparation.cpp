@@ -1,4 +1,11 @@
-// Prepares the X server connection of a test program before JUCE opens its own.
+// Gives a test program an X server of its own before JUCE opens the display.
+//
+// ctest runs many test programs at once. On one shared X server they take the
+// input focus from each other, stack windows over each other and destroy
+// windows that another program's JUCE is asking about, so focus and window
+// tests would fail now and then for no fault of theirs. Each program therefore
+// starts a private Xvfb, which the kernel stops when the program ends, however
+// it ends. Where Xvfb is missing, the program uses the display it was given.
 //
 // Xvfb without a window manager lacks the window-manager atoms that JUCE only
 // looks up (never creates) when it opens the display; a top-level window such
@@ -7,23 +14,91 @@
 // server does not reset them, gives the tests the atoms every desktop has.
 //
 // JUCE installs its forgiving X error handler only in standalone apps and
-// otherwise counts on the host's. Without one, Xlib's default handler ends the
-// program on any error, and the GUI test programs share one X server: a window
-// that another program destroys while JUCE asks about it (the input focus can
-// be elsewhere) then kills a test that did nothing wrong. The handler installed
-// here ignores errors, as JUCE's own does and as a host's does.
+// otherwise counts on the host's; without one, Xlib's default handler ends the
+// program on any error, such as a query about a window that has just gone.
+// The handler installed here ignores errors, as JUCE's own and a host's do.
 
+#include <csignal>
 #include <cstdlib>
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <initializer_list>
+#include <poll.h>
+#include <string>
+#include <sys/prctl.h>
+#include <unistd.h>
 
 namespace
 {
+    /** Starts Xvfb and points DISPLAY at it; returns false if it could not. */
+    bool startPrivateXServer()
+    {
+        int ready[2];
+
+        if (pipe2 (ready, O_CLOEXEC) != 0)
+            return false;
+
+        const auto parent = getpid();
+        const auto server = fork();
+
+        if (server == 0)
+        {
+            // Only async-signal-safe calls between fork and exec.
+            prctl (PR_SET_PDEATHSIG, SIGTERM);
+
+            if (getppid() != parent)
+                _exit (1);
+
+            const int nothing = open ("/dev/null", O_RDWR);
+            dup2 (nothing, 0);
+            dup2 (nothing, 1);
+            dup2 (nothing, 2);
+
+            if (ready[1] == 3)
+                fcntl (3, F_SETFD, 0);
+            else
+                dup2 (ready[1], 3); // the copy does not close on exec
+
+            execlp ("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", "1920x1080x24", "-nolisten", "tcp",
+                    static_cast<char*> (nullptr));
+            _exit (127);
+        }
+
+        close (ready[1]);
+
+        // Xvfb writes the display number it took once it accepts clients.
+        std::string number;
+        pollfd waitForServer { ready[0], POLLIN, 0 };
+
+        while (server > 0 && poll (&waitForServer, 1, 10000) > 0)
+        {
+            char c;
+
+            if (read (ready[0], &c, 1) != 1 || c == '\n')
+                break;
+
+            number += c;
+        }
+
+        close (ready[0]);
+
+        if (number.empty())
+        {
+            if (server > 0)
+                kill (server, SIGTERM);
+
+            return false;
+        }
+
+        setenv ("DISPLAY", (":" + number).c_str(), 1);
+        return true;
+    }
+
     struct XServerPreparation
     {
         XServerPreparation()
         {
-            if (std::getenv ("DISPLAY") == nullptr)
+            if (! startPrivateXServer() && std::getenv ("DISPLAY") == nullptr)
                 return;
 
             auto* x11 = dlopen ("libX11.so.6", RTLD_NOW | RTLD_LOCAL);
