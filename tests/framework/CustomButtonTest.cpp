@@ -90,8 +90,7 @@ TEST_F (CustomButtonTest, OverlayIsDrawnOnlyWhileTheButtonIsTheLearnTarget)
     EXPECT_NE (plain.getPixelAt (0, 0), orange);
 
     button.handleMidiLearnMenuResult (CustomButton::learnItem);
-    pumpMessages (250);
-    ASSERT_TRUE (button.isLearnHighlighted());
+    ASSERT_TRUE (dispatchUntil ([&] { return button.isLearnHighlighted(); }));
 
     const auto highlighted = button.createComponentSnapshot (button.getLocalBounds(), true, 1.0f);
     EXPECT_EQ (highlighted.getPixelAt (0, 0), orange);

@@ -37,9 +37,6 @@ namespace
     {
         return processor.valueTreeState.getRawParameterValue (paramID)->load();
     }
-
-    // Long enough for a few 66 ms learn polls.
-    constexpr int afewPollsMs = 250;
 }
 
 /** Two knobs in a parent, attached as a panel attaches them. */
@@ -160,31 +157,25 @@ TEST_F (CustomSliderTest, AnswerArrivingAfterTheKnobIsGoneIsIgnored)
 TEST_F (CustomSliderTest, HighlightFollowsTheLearnTarget)
 {
     colorKnob.handleMidiLearnMenuResult (CustomSlider::learnItem);
-    pumpMessages (afewPollsMs);
-    EXPECT_TRUE (colorKnob.isLearnHighlighted());
+    EXPECT_TRUE (dispatchUntil ([&] { return colorKnob.isLearnHighlighted(); }));
     EXPECT_FALSE (wetKnob.isLearnHighlighted());
 
     wetKnob.handleMidiLearnMenuResult (CustomSlider::learnItem);
-    pumpMessages (afewPollsMs);
-    EXPECT_FALSE (colorKnob.isLearnHighlighted());
-    EXPECT_TRUE (wetKnob.isLearnHighlighted());
+    EXPECT_TRUE (dispatchUntil ([&] { return wetKnob.isLearnHighlighted() && ! colorKnob.isLearnHighlighted(); }));
 
     // The learnt controller ends learning on the audio side.
     processor.handleMidiLearnMessage (0xB0, 21, 64);
-    pumpMessages (afewPollsMs);
-    EXPECT_FALSE (wetKnob.isLearnHighlighted());
+    EXPECT_TRUE (dispatchUntil ([&] { return ! wetKnob.isLearnHighlighted(); }));
     EXPECT_EQ (processor.midiMap.at (21).paramID, "PhaseWetAmount");
 }
 
 TEST_F (CustomSliderTest, EraseItemOnTheTargetTurnsItsHighlightOff)
 {
     colorKnob.handleMidiLearnMenuResult (CustomSlider::learnItem);
-    pumpMessages (afewPollsMs);
-    ASSERT_TRUE (colorKnob.isLearnHighlighted());
+    ASSERT_TRUE (dispatchUntil ([&] { return colorKnob.isLearnHighlighted(); }));
 
     colorKnob.handleMidiLearnMenuResult (CustomSlider::eraseItem);
-    pumpMessages (afewPollsMs);
-    EXPECT_FALSE (colorKnob.isLearnHighlighted());
+    EXPECT_TRUE (dispatchUntil ([&] { return ! colorKnob.isLearnHighlighted(); }));
 }
 
 //==============================================================================
@@ -232,10 +223,9 @@ TEST_P (CustomSliderValueTextTest, ReturnOnAnUntouchedBoxKeepsTheValue)
 {
     ASSERT_NE (box, nullptr);
     box->keyPressed (juce::KeyPress (juce::KeyPress::returnKey));
-    pumpMessages (50);
+    EXPECT_TRUE (dispatchUntil ([&] { return ! box->isVisible(); }));
 
     EXPECT_FLOAT_EQ (plainValue (processor, GetParam().paramID), GetParam().value);
-    EXPECT_FALSE (box->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P (Parameters, CustomSliderValueTextTest, ::testing::Values (
@@ -310,19 +300,17 @@ protected:
 TEST_F (CustomSliderTypedValueTest, ReturnCommitsTheTypedValue)
 {
     box->keyPressed (juce::KeyPress (juce::KeyPress::returnKey));
-    pumpMessages (50);
+    EXPECT_TRUE (dispatchUntil ([&] { return ! box->isVisible(); }));
 
     EXPECT_FLOAT_EQ (plainValue (processor, "PhaseColor"), 0.30f);
-    EXPECT_FALSE (box->isVisible());
 }
 
 TEST_F (CustomSliderTypedValueTest, EscapeDropsTheTypedValue)
 {
     box->keyPressed (juce::KeyPress (juce::KeyPress::escapeKey));
-    pumpMessages (50);
+    EXPECT_TRUE (dispatchUntil ([&] { return ! box->isVisible(); }));
 
     EXPECT_FLOAT_EQ (plainValue (processor, "PhaseColor"), 0.45f);
-    EXPECT_FALSE (box->isVisible());
 }
 
 TEST_F (CustomSliderTypedValueTest, FocusLossDropsTheTypedValue)
@@ -330,10 +318,9 @@ TEST_F (CustomSliderTypedValueTest, FocusLossDropsTheTypedValue)
     ASSERT_TRUE (box->hasKeyboardFocus (false));
 
     elsewhere.grabKeyboardFocus();
-    pumpMessages (50);
+    EXPECT_TRUE (dispatchUntil ([&] { return ! box->isVisible(); }));
 
     EXPECT_FLOAT_EQ (plainValue (processor, "PhaseColor"), 0.45f);
-    EXPECT_FALSE (box->isVisible());
 }
 
 TEST_F (CustomSliderTypedValueTest, UnreadableTextCommitsWhatTheConversionGives)
@@ -341,7 +328,7 @@ TEST_F (CustomSliderTypedValueTest, UnreadableTextCommitsWhatTheConversionGives)
     box->selectAll();
     box->insertTextAtCaret ("loud");
     box->keyPressed (juce::KeyPress (juce::KeyPress::returnKey));
-    pumpMessages (50);
+    EXPECT_TRUE (dispatchUntil ([&] { return ! box->isVisible(); }));
 
     EXPECT_FLOAT_EQ (plainValue (processor, "PhaseColor"), 0.0f);
 }

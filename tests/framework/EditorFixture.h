@@ -2,9 +2,9 @@
 
 #include "SylvaranAudioProcessor.h"
 #include "SylvaranAudioProcessorEditor.h"
+#include "framework/GuiTestSupport.h"
 #include "framework/TemporaryHome.h"
 
-#include <functional>
 #include <gtest/gtest.h>
 
 /** A Sylvaran processor with an open editor, in a scratch home folder. */
@@ -17,22 +17,6 @@ protected:
     {
         editor.reset();
         editor = std::make_unique<SylvaranAudioProcessorEditor> (processor);
-    }
-
-    /** Runs the message loop long enough for posted calls to arrive. */
-    static void dispatchPendingMessages()
-    {
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (30);
-    }
-
-    /** Runs the message loop until the condition holds, for at most two
-        seconds: a loaded machine may take longer than one short dispatch. */
-    static bool dispatchUntil (const std::function<bool()>& condition)
-    {
-        for (int waited = 0; waited < 2000 && ! condition(); waited += 10)
-            juce::MessageManager::getInstance()->runDispatchLoopUntil (10);
-
-        return condition();
     }
 
     /** The editor's only child of type T. */

@@ -2,6 +2,9 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <functional>
+#include <memory>
+
 /** What the widget and panel tests need to act as a user would without a
     person at the screen: synthesised mouse events, a running message loop,
     and a way to read and choose the items of an open popup menu (through the
@@ -11,6 +14,31 @@ namespace GuiTestSupport
     inline void pumpMessages (int milliseconds)
     {
         juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds);
+    }
+
+    /** Runs the message loop until the condition holds, for at most five
+        seconds: on a loaded machine timers fire late and a fixed wait can end
+        before what it waits for. */
+    inline bool dispatchUntil (const std::function<bool()>& condition)
+    {
+        for (int waited = 0; waited < 5000 && ! condition(); waited += 10)
+            pumpMessages (10);
+
+        return condition();
+    }
+
+    /** Runs the message loop until every message posted so far has arrived:
+        the queue delivers in order, so a marker posted now arrives last. */
+    inline void dispatchPendingMessages()
+    {
+        auto delivered = std::make_shared<bool> (false);
+        juce::MessageManager::callAsync ([delivered] { *delivered = true; });
+        dispatchUntil ([&] { return *delivered; });
+    }
+
+    inline bool nothingIsModal()
+    {
+        return juce::ModalComponentManager::getInstance()->getNumModalComponents() == 0;
     }
 
     /** A press at the centre of the component with the given buttons and keys. */
@@ -71,12 +99,14 @@ namespace GuiTestSupport
         if (index < items.size())
             items[index]->getActions().invoke (juce::AccessibilityActionType::press);
 
-        pumpMessages (50);
+        dispatchUntil (nothingIsModal);
+        dispatchPendingMessages();
     }
 
     inline void closeOpenMenus()
     {
         juce::PopupMenu::dismissAllActiveMenus();
-        pumpMessages (50);
+        dispatchUntil (nothingIsModal);
+        dispatchPendingMessages();
     }
 }

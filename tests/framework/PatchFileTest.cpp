@@ -4,6 +4,8 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+using namespace GuiTestSupport;
+
 namespace
 {
     using PatchFileTest = EditorFixture;
@@ -196,7 +198,7 @@ protected:
     static void close (juce::FileChooserDialogBox& dialog, bool confirmed)
     {
         dialog.exitModalState (confirmed ? 1 : 0);
-        dispatchUntil ([] { return juce::ModalComponentManager::getInstance()->getNumModalComponents() == 0; });
+        dispatchUntil (nothingIsModal);
         dispatchPendingMessages();
     }
 };

@@ -4,6 +4,8 @@
 
 #include <thread>
 
+using namespace GuiTestSupport;
+
 namespace
 {
     using PluginEditorTest = EditorFixture;

@@ -145,8 +145,7 @@ TEST_F (PluginLookAndFeelTest, LearnTargetKnobGetsARedEllipseInsideItsBox)
     useKnobBitmap (testKnobBitmap (false));
     CustomSlider knob (processor, "PhaseColor");
     knob.handleMidiLearnMenuResult (CustomSlider::learnItem);
-    GuiTestSupport::pumpMessages (250);
-    ASSERT_TRUE (knob.isLearnHighlighted());
+    ASSERT_TRUE (GuiTestSupport::dispatchUntil ([&] { return knob.isLearnHighlighted(); }));
 
     const auto image = drawKnob ({ 10, 20, 80, 80 }, 0.0f, knob);
 

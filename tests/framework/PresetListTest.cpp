@@ -3,6 +3,8 @@
 #include "PresetLibrary.h"
 #include "framework/EditorFixture.h"
 
+using namespace GuiTestSupport;
+
 namespace
 {
     using PresetListTest = EditorFixture;

@@ -175,19 +175,17 @@ TEST_F (SynthInterfaceTest, ClickingSyncSwapsTheRateKnobAndItsRange)
     auto& syncedRate = control<juce::Slider> (*panel, "PhaseLfoFrequencySynced");
 
     sync.triggerClick();
-    pumpMessages (50);
+    EXPECT_TRUE (dispatchUntil ([&] { return ! rate.isVisible(); }));
 
     EXPECT_TRUE (processor.valueTreeState.getRawParameterValue ("PhaseSync")->load() >= 0.5f);
-    EXPECT_FALSE (rate.isVisible());
     EXPECT_TRUE (syncedRate.isVisible());
     EXPECT_EQ (syncedRate.getBounds(), juce::Rectangle<int> (517, 307, 80, 80));
     EXPECT_EQ (rangeTexts (*panel), "16/1 .. 1/16");
 
     sync.triggerClick();
-    pumpMessages (50);
+    EXPECT_TRUE (dispatchUntil ([&] { return ! syncedRate.isVisible(); }));
 
     EXPECT_TRUE (rate.isVisible());
-    EXPECT_FALSE (syncedRate.isVisible());
     EXPECT_EQ (rate.getBounds(), juce::Rectangle<int> (517, 307, 80, 80));
     EXPECT_EQ (rangeTexts (*panel), "0.01 .. 10");
 }
@@ -204,11 +202,10 @@ TEST_F (SynthInterfaceTest, StateLoadTurningSyncOnSwapsWhileThePanelIsOpen)
     ASSERT_FALSE (sync.getToggleState());
 
     processor.setStateInformation (syncedState.getData(), (int) syncedState.getSize());
-    pumpMessages (100);
+    auto& rate = control<juce::Slider> (*panel, "PhaseLfoFrequency");
+    EXPECT_TRUE (dispatchUntil ([&] { return sync.getToggleState() && ! rate.isVisible(); }));
 
-    EXPECT_TRUE (sync.getToggleState());
     EXPECT_EQ (sync.findColour (juce::TextButton::buttonOnColourId), juce::Colour (0xFFFFA500));
-    EXPECT_FALSE (control<juce::Slider> (*panel, "PhaseLfoFrequency").isVisible());
     EXPECT_TRUE (control<juce::Slider> (*panel, "PhaseLfoFrequencySynced").isVisible());
     EXPECT_EQ (control<juce::Slider> (*panel, "PhaseLfoFrequencySynced").getBounds(), juce::Rectangle<int> (517, 307, 80, 80));
     EXPECT_EQ (rangeTexts (*panel), "16/1 .. 1/16");
