@@ -179,7 +179,7 @@ void PluginProcessor::handleMidiLearnMessage (juce::uint8 status, juce::uint8 da
     controllerParser.reset();
 
     float normalised = 0.0f;
-    juce::String paramID;
+    juce::RangedAudioParameter* parameter = nullptr;
 
     {
         const juce::SpinLock::ScopedLockType lock (midiLearnLock);
@@ -204,11 +204,14 @@ void PluginProcessor::handleMidiLearnMessage (juce::uint8 status, juce::uint8 da
         auto& mapping = found->second;
         mapping.max = std::max (mapping.max, controller.value);
         normalised = mapping.max <= 0 ? 0.0f : (float) controller.value / (float) mapping.max;
-        paramID = mapping.paramID;
+        // Looked up here rather than copying the ID out: a copy could be the
+        // last reference to it if another thread erased the mapping meanwhile,
+        // and then its memory would be freed on the audio thread.
+        parameter = valueTreeState.getParameter (mapping.paramID);
     }
 
     // Set outside the lock: the host and the editor are notified from here.
-    if (auto* parameter = valueTreeState.getParameter (paramID))
+    if (parameter != nullptr)
         parameter->setValueNotifyingHost (normalised);
 }
 
