@@ -8,6 +8,10 @@
 set(VELMORA_FRAMEWORK_DIR "${CMAKE_CURRENT_LIST_DIR}/../framework")
 set(VELMORA_SHARED_RESOURCES_DIR "${CMAKE_CURRENT_LIST_DIR}/../resources/shared")
 file(GLOB VELMORA_FRAMEWORK_SOURCES CONFIGURE_DEPENDS "${VELMORA_FRAMEWORK_DIR}/*.cpp")
+# Vectorized elementary functions (Sleef); the framework's VectorMath picks
+# the instruction set at run time.
+find_library(VELMORA_SLEEF_LIBRARY sleef REQUIRED)
+find_path(VELMORA_SLEEF_INCLUDE_DIR sleef.h REQUIRED)
 file(GLOB VELMORA_SHARED_RESOURCES CONFIGURE_DEPENDS "${VELMORA_SHARED_RESOURCES_DIR}/*.png"
      "${VELMORA_SHARED_RESOURCES_DIR}/*.ttf" "${VELMORA_SHARED_RESOURCES_DIR}/*.svg")
 
@@ -69,6 +73,12 @@ function(velmora_add_plugin)
     file(GLOB plugin_sources CONFIGURE_DEPENDS "${folder}/*.cpp")
     target_sources(${target} PRIVATE ${plugin_sources} ${VELMORA_FRAMEWORK_SOURCES})
     target_include_directories(${target} PUBLIC "${folder}" "${VELMORA_FRAMEWORK_DIR}")
+    target_include_directories(${target} SYSTEM PRIVATE "${VELMORA_SLEEF_INCLUDE_DIR}")
+
+    # Only these two files get the newer instruction sets; VectorMath calls
+    # them once it has seen that the processor has them.
+    set_source_files_properties("${VELMORA_FRAMEWORK_DIR}/VectorMathAvx512.cpp" PROPERTIES COMPILE_OPTIONS "-mavx512f;-mfma")
+    set_source_files_properties("${VELMORA_FRAMEWORK_DIR}/VectorMathAvx2.cpp" PROPERTIES COMPILE_OPTIONS "-mavx2;-mfma")
 
     # Factory presets: readable XML in presets/, packed as plug-in states.
     file(GLOB preset_sources CONFIGURE_DEPENDS "${folder}/presets/*.xml")
@@ -106,10 +116,19 @@ function(velmora_add_plugin)
             juce::juce_recommended_warning_flags
         PUBLIC
             fmt::fmt
+            ${VELMORA_SLEEF_LIBRARY}
             juce::juce_recommended_config_flags)
 
     # What a test, benchmark or tool program links to work on the plug-in's classes.
     velmora_expose_compiled_juce(${target} ${target}Code)
+
+    # The bundle carries its own Sleef, so that it loads where the library is
+    # not installed.
+    get_filename_component(sleef_file "${VELMORA_SLEEF_LIBRARY}" REALPATH)
+    set_target_properties(${target}_VST3 PROPERTIES BUILD_RPATH "$ORIGIN" INSTALL_RPATH "$ORIGIN")
+    add_custom_command(TARGET ${target}_VST3 POST_BUILD
+        COMMAND ${CMAKE_COMMAND} -E copy "${sleef_file}" "$<TARGET_FILE_DIR:${target}_VST3>/libsleef.so.3"
+        VERBATIM)
 
     # Hosts find user plug-ins in ~/.vst3; tests find the built bundle through
     # $<GENEX_EVAL:$<TARGET_PROPERTY:<Name>_VST3,JUCE_PLUGIN_ARTEFACT_FILE>>.

@@ -125,22 +125,23 @@ void SylvaranAudioProcessor::processBlockDouble (juce::AudioBuffer<double>& buff
 
     if (buffer.getNumChannels() >= 2)
     {
-        auto* left = buffer.getWritePointer (0);
-        auto* right = buffer.getWritePointer (1);
-
-        for (int i = 0; i < numSamples; ++i)
-            engine.processStereoSample (left[i], right[i]);
+        engine.processBlock (buffer.getWritePointer (0), buffer.getWritePointer (1), numSamples);
     }
     else if (buffer.getNumChannels() == 1)
     {
         auto* samples = buffer.getWritePointer (0);
+        constexpr int pieceLength = 256;
+        std::array<double, pieceLength> left, right;
 
-        for (int i = 0; i < numSamples; ++i)
+        for (int start = 0; start < numSamples; start += pieceLength)
         {
-            auto left = samples[i];
-            auto right = samples[i];
-            engine.processStereoSample (left, right);
-            samples[i] = (right + left) * 0.5;
+            const auto count = std::min (pieceLength, numSamples - start);
+            std::copy_n (samples + start, count, left.begin());
+            std::copy_n (samples + start, count, right.begin());
+            engine.processBlock (left.data(), right.data(), count);
+
+            for (int i = 0; i < count; ++i)
+                samples[start + i] = (right[(size_t) i] + left[(size_t) i]) * 0.5;
         }
     }
 
