@@ -92,6 +92,37 @@ protected:
     /** Hands every event of at most three bytes to handleMidiLearnMessage. */
     void handleMidiLearnEvents (const juce::MidiBuffer& midi);
 
+    /** Runs a stereo per-sample step, step (left, right) on doubles in place,
+        over the first two channels; a mono buffer feeds each sample to both
+        sides and keeps the average of the two results. Further channels are
+        left as they are. */
+    template <typename StereoStep>
+    static void processStereoBlock (juce::AudioBuffer<double>& buffer, StereoStep&& step)
+    {
+        const auto numSamples = buffer.getNumSamples();
+
+        if (buffer.getNumChannels() >= 2)
+        {
+            auto* left = buffer.getWritePointer (0);
+            auto* right = buffer.getWritePointer (1);
+
+            for (int i = 0; i < numSamples; ++i)
+                step (left[i], right[i]);
+        }
+        else if (buffer.getNumChannels() == 1)
+        {
+            auto* samples = buffer.getWritePointer (0);
+
+            for (int i = 0; i < numSamples; ++i)
+            {
+                auto left = samples[i];
+                auto right = samples[i];
+                step (left, right);
+                samples[i] = (right + left) * 0.5;
+            }
+        }
+    }
+
     /** The host's tempo in beats per minute, or 120 when it gives none. */
     double readHostTempo() const;
 

@@ -4,6 +4,8 @@
 #include <atomic>
 #include <thread>
 
+using namespace sylvaran;
+
 namespace
 {
     const char* const targets[] = { "PhaseColor", "PhaseWetAmount", "PhaseSpread", "PhaseLfoAsymetry", "PhaseSync" };

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <thread>
 
+using namespace sylvaran;
+
 namespace
 {
     std::atomic<float*> escapedBlock { nullptr };

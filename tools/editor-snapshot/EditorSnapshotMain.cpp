@@ -8,6 +8,8 @@
 
 #include <iostream>
 
+using namespace sylvaran;
+
 namespace
 {
     bool writeSnapshot (juce::Component& editor, const juce::File& folder, const juce::String& product)
