@@ -54,8 +54,8 @@ endfunction()
 # getName() returns; PROCESSOR is the class the bundle's factory creates,
 # declared in the folder's <processor class>.h.
 #
-# The product joins the global property VELMORA_PLUGINS, which the tests,
-# benchmarks and tools walk. Targets: <Name>Code, the plug-in's own code with its assets (namespace
+# The product and its processor join the global properties VELMORA_PLUGINS and
+# VELMORA_PLUGIN_PROCESSORS, which the tests, benchmarks and tools walk. Targets: <Name>Code, the plug-in's own code with its assets (namespace
 # <Name>Assets, header <Name>Assets.h), which tests, benchmarks and tools
 # link, any number of plug-ins in one program; <Name>_VST3, the bundle.
 function(velmora_add_plugin)
@@ -64,6 +64,7 @@ function(velmora_add_plugin)
     set(target ${ARG_PRODUCT})
     set(code ${ARG_PRODUCT}Code)
     set_property(GLOBAL APPEND PROPERTY VELMORA_PLUGINS ${ARG_PRODUCT})
+    set_property(GLOBAL APPEND PROPERTY VELMORA_PLUGIN_PROCESSORS ${ARG_PROCESSOR})
 
     # Factory presets: readable XML in presets/, packed as plug-in states.
     file(GLOB preset_sources CONFIGURE_DEPENDS "${folder}/presets/*.xml")

@@ -1,3 +1,4 @@
+#include "host/HostedPlugins.h"
 #include "OfflineRenderer.h"
 
 #include <cmath>
@@ -6,7 +7,7 @@
 
 namespace
 {
-    const juce::File sylvaranBundle { SYLVARAN_BUNDLE };
+    const juce::File sylvaranBundle = builtBundle ("Sylvaran");
     const juce::File renderProgram { VELMORA_RENDER };
     constexpr double sampleRate = 48000.0;
     constexpr int seconds = 2;
