@@ -26,7 +26,7 @@ namespace ChorusPanelLayout
             { "TRIANGLE", triangleButton, juce::Colour (0xffffff00), 101 },
             { "STEREO",   stereoButton,   juce::Colour (0xffffff00) },
         },
-        { 46.762f, 19.479f, 25.0f, 50.0f },
+        PanelLayout::besideScaleEnds,
         std::nullopt,
         zoomHint,
     };

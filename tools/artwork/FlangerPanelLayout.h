@@ -27,7 +27,7 @@ namespace FlangerPanelLayout
             { "TRIANGLE", triangleButton, juce::Colour (0xffffff00), 100 },
             { "STEREO",   stereoButton,   juce::Colour (0xffffff00) },
         },
-        { 46.762f, 19.479f, 25.0f, 50.0f },
+        PanelLayout::besideScaleEnds,
         std::nullopt,
         zoomHint,
     };

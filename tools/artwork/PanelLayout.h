@@ -56,6 +56,11 @@ struct PanelLayout
         float inset;      // the texts end (start) this far left (right) of the knob's centre
     };
 
+    /** For a panel without range labels of its own: the range ends sit low,
+        beside the ends of the scale where the ring is narrower, so that they
+        keep clear of neighbouring knobs' ends and of the border. */
+    static constexpr RangeLine besideScaleEnds { 62.0f, 19.479f, 23.0f, 42.0f };
+
     float referenceWidth;
     float referenceHeight;
     int pictureWidth;

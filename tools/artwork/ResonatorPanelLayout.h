@@ -22,9 +22,7 @@ namespace ResonatorPanelLayout
             { "PATTERN", patternKnob,                                "0",  "12",   13 },
         },
         {},
-        // The WET knob stands close to the border: its range ends sit low,
-        // beside the ends of the scale, where the ring is narrower.
-        { 62.0f, 19.479f, 23.0f, 42.0f },
+        PanelLayout::besideScaleEnds,
         std::nullopt,
         zoomHint,
     };
