@@ -133,7 +133,7 @@ int main (int argc, char* argv[])
             return 1;
 
         // The knob and the save button are the same in every editor: show them once, on the phaser's metal.
-        if (panel.artwork == panels.front().artwork
+        if (&panel == &panels.front()
             && ! (writePng (preview.renderKnobCloseUp (4), previewFolder.getChildFile ("knob-4x.png"))
                   && writePng (preview.renderSaveButtonCloseUp (4), previewFolder.getChildFile ("save-button-4x.png"))))
             return 1;
