@@ -2,6 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
+using namespace sylvaran;
+
 // What a user waits for when the host opens the window: building the editor
 // with its panel and preset list, and its first paint at the default size.
 static void EditorOpenAndFirstPaint (benchmark::State& state)

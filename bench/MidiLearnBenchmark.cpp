@@ -2,6 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
+using namespace sylvaran;
+
 namespace
 {
     // One 512-sample stereo block at 48 kHz, with the given number of mapped

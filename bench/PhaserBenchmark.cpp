@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 #include <random>
 
+
 // Sylvaran at its most expensive settings (eight stages per chain, stereo,
 // colour 1, spread 2) against JUCE's own phaser on the same audio. The
 // counter "realtime_factor" is seconds of audio per second of CPU time.
@@ -32,9 +33,9 @@ namespace
         state.counters["realtime_factor"] = benchmark::Counter (audioSeconds, benchmark::Counter::kIsRate);
     }
 
-    std::unique_ptr<SylvaranAudioProcessor> mostExpensiveSylvaran()
+    std::unique_ptr<sylvaran::SylvaranAudioProcessor> mostExpensiveSylvaran()
     {
-        auto processor = std::make_unique<SylvaranAudioProcessor>();
+        auto processor = std::make_unique<sylvaran::SylvaranAudioProcessor>();
         juce::AudioProcessor::BusesLayout stereo;
         stereo.inputBuses.add (juce::AudioChannelSet::stereo());
         stereo.outputBuses.add (juce::AudioChannelSet::stereo());
@@ -58,7 +59,7 @@ namespace
     }
 
     template <typename Sample>
-    void sylvaran (benchmark::State& state)
+    void sylvaranWorstCase (benchmark::State& state)
     {
         const auto processor = mostExpensiveSylvaran();
         const auto input = noise<Sample>();
@@ -100,6 +101,6 @@ namespace
     }
 }
 
-BENCHMARK (sylvaran<float>)->Name ("Sylvaran/float");
-BENCHMARK (sylvaran<double>)->Name ("Sylvaran/double");
+BENCHMARK (sylvaranWorstCase<float>)->Name ("Sylvaran/float");
+BENCHMARK (sylvaranWorstCase<double>)->Name ("Sylvaran/double");
 BENCHMARK (juceDspPhaser)->Name ("JuceDspPhaser/float");

@@ -2,18 +2,13 @@
 #
 # The folder's CMakeLists.txt calls velmora_add_plugin() with the product's
 # identity; its sources are every .cpp in the folder, its assets everything in
-# resources/ plus the shared assets, and its factory presets the readable
-# states in presets/, packed into Factory.zip at build time.
+# resources/, and its factory presets the readable states in presets/, packed
+# into Factory.zip at build time. JUCE and the framework come compiled from
+# `velmora-framework` (framework/CMakeLists.txt): a plug-in compiles only its
+# own files.
 
-set(VELMORA_FRAMEWORK_DIR "${CMAKE_CURRENT_LIST_DIR}/../framework")
 set(VELMORA_SHARED_RESOURCES_DIR "${CMAKE_CURRENT_LIST_DIR}/../resources/shared")
-file(GLOB VELMORA_FRAMEWORK_SOURCES CONFIGURE_DEPENDS "${VELMORA_FRAMEWORK_DIR}/*.cpp")
-# Vectorized elementary functions (Sleef); the framework's VectorMath picks
-# the instruction set at run time.
-find_library(VELMORA_SLEEF_LIBRARY sleef REQUIRED)
-find_path(VELMORA_SLEEF_INCLUDE_DIR sleef.h REQUIRED)
-file(GLOB VELMORA_SHARED_RESOURCES CONFIGURE_DEPENDS "${VELMORA_SHARED_RESOURCES_DIR}/*.png"
-     "${VELMORA_SHARED_RESOURCES_DIR}/*.ttf" "${VELMORA_SHARED_RESOURCES_DIR}/*.svg")
+set(VELMORA_CMAKE_DIR "${CMAKE_CURRENT_LIST_DIR}")
 
 # Settings every JUCE target of the project shares, deliverables and tools alike.
 function(velmora_juce_settings target)
@@ -33,6 +28,15 @@ function(velmora_juce_settings target)
         JUCE_MODAL_LOOPS_PERMITTED=1)
 endfunction()
 
+# Code that ends up in a bundle exports nothing but the VST3 entry points, so
+# that two plug-ins loaded into one host never share a symbol.
+function(velmora_hide_symbols target)
+    set_target_properties(${target} PROPERTIES
+        VISIBILITY_INLINES_HIDDEN TRUE
+        C_VISIBILITY_PRESET hidden
+        CXX_VISIBILITY_PRESET hidden)
+endfunction()
+
 # Makes `interface` the way programs use the code of `library`, a static
 # library with JUCE's modules compiled in: its include paths and definitions,
 # so that JUCE is not compiled again (and never with other settings) for every
@@ -45,12 +49,57 @@ function(velmora_expose_compiled_juce library interface)
 endfunction()
 
 # velmora_add_plugin(PRODUCT <Name> NAME <class name> CODE <4 chars>
-#                    CATEGORIES <Fx ...> PATCH_EXTENSION <ext>)
-# PRODUCT names the bundle (<Name>.vst3); NAME is what the host shows and getName() returns.
+#                    CATEGORIES <Fx ...> PATCH_EXTENSION <ext>
+#                    PROCESSOR <namespace>::<processor class>)
+# PRODUCT names the bundle (<Name>.vst3); NAME is what the host shows and
+# getName() returns; PROCESSOR is the class the bundle's factory creates,
+# declared in the folder's <processor class>.h.
+#
+# The product and its processor join the global properties VELMORA_PLUGINS and
+# VELMORA_PLUGIN_PROCESSORS, which the tests, benchmarks and tools walk. Targets: <Name>Code, the plug-in's own code with its assets (namespace
+# <Name>Assets, header <Name>Assets.h), which tests, benchmarks and tools
+# link, any number of plug-ins in one program; <Name>_VST3, the bundle.
 function(velmora_add_plugin)
-    cmake_parse_arguments(ARG "" "PRODUCT;NAME;CODE;PATCH_EXTENSION" "CATEGORIES" ${ARGN})
+    cmake_parse_arguments(ARG "" "PRODUCT;NAME;CODE;PATCH_EXTENSION;PROCESSOR" "CATEGORIES" ${ARGN})
     set(folder "${CMAKE_CURRENT_SOURCE_DIR}")
     set(target ${ARG_PRODUCT})
+    set(code ${ARG_PRODUCT}Code)
+    set_property(GLOBAL APPEND PROPERTY VELMORA_PLUGINS ${ARG_PRODUCT})
+    set_property(GLOBAL APPEND PROPERTY VELMORA_PLUGIN_PROCESSORS ${ARG_PROCESSOR})
+
+    # Factory presets: readable XML in presets/, packed as plug-in states.
+    file(GLOB preset_sources CONFIGURE_DEPENDS "${folder}/presets/*.xml")
+    set(factory_zip "${CMAKE_CURRENT_BINARY_DIR}/Factory.zip")
+    if(NOT EXISTS "${factory_zip}")
+        file(TOUCH "${factory_zip}") # juce_add_binary_data wants it at configure time
+    endif()
+    add_custom_command(OUTPUT "${factory_zip}"
+        COMMAND velmora-factory-archive "${factory_zip}" "${ARG_PATCH_EXTENSION}" ${preset_sources}
+        DEPENDS velmora-factory-archive ${preset_sources}
+        COMMENT "Packing ${ARG_PRODUCT} factory presets"
+        VERBATIM)
+
+    file(GLOB plugin_resources CONFIGURE_DEPENDS "${folder}/resources/*")
+    juce_add_binary_data(${ARG_PRODUCT}Assets
+        NAMESPACE ${ARG_PRODUCT}Assets
+        HEADER_NAME ${ARG_PRODUCT}Assets.h
+        SOURCES ${plugin_resources} "${factory_zip}")
+    velmora_hide_symbols(${ARG_PRODUCT}Assets)
+    # JUCE regenerates its binary data only when the file list changes; make it
+    # follow the files' content too.
+    add_custom_command(
+        OUTPUT "${CMAKE_CURRENT_BINARY_DIR}/juce_binarydata_${ARG_PRODUCT}Assets/JuceLibraryCode/BinaryData1.cpp"
+        APPEND
+        DEPENDS ${plugin_resources} "${factory_zip}")
+
+    file(GLOB plugin_sources CONFIGURE_DEPENDS "${folder}/*.cpp")
+    add_library(${code} STATIC ${plugin_sources})
+    target_include_directories(${code} PUBLIC "${folder}")
+    target_compile_definitions(${code} PRIVATE VELMORA_PLUGIN_NAME="${ARG_NAME}")
+    target_link_libraries(${code}
+        PRIVATE ${ARG_PRODUCT}Assets juce::juce_recommended_warning_flags
+        PUBLIC velmora-framework)
+    velmora_hide_symbols(${code})
 
     juce_add_plugin(${target}
         PRODUCT_NAME "${ARG_PRODUCT}"
@@ -70,57 +119,20 @@ function(velmora_add_plugin)
         VST3_CATEGORIES ${ARG_CATEGORIES}
         COPY_PLUGIN_AFTER_BUILD FALSE)
 
-    file(GLOB plugin_sources CONFIGURE_DEPENDS "${folder}/*.cpp")
-    target_sources(${target} PRIVATE ${plugin_sources} ${VELMORA_FRAMEWORK_SOURCES})
-    target_include_directories(${target} PUBLIC "${folder}" "${VELMORA_FRAMEWORK_DIR}")
-    target_include_directories(${target} SYSTEM PRIVATE "${VELMORA_SLEEF_INCLUDE_DIR}")
+    # The bundle's factory: the only code compiled for the bundle alone.
+    string(REGEX REPLACE "^.*::" "" processor_class "${ARG_PROCESSOR}")
+    set(entry "${CMAKE_CURRENT_BINARY_DIR}/${ARG_PRODUCT}Entry.cpp")
+    file(CONFIGURE OUTPUT "${entry}" CONTENT
+"#include \"${processor_class}.h\"
 
-    # Only these two files get the newer instruction sets; VectorMath calls
-    # them once it has seen that the processor has them.
-    set_source_files_properties("${VELMORA_FRAMEWORK_DIR}/VectorMathAvx512.cpp" PROPERTIES COMPILE_OPTIONS "-mavx512f;-mfma")
-    set_source_files_properties("${VELMORA_FRAMEWORK_DIR}/VectorMathAvx2.cpp" PROPERTIES COMPILE_OPTIONS "-mavx2;-mfma")
-
-    # Factory presets: readable XML in presets/, packed as plug-in states.
-    file(GLOB preset_sources CONFIGURE_DEPENDS "${folder}/presets/*.xml")
-    set(factory_zip "${CMAKE_CURRENT_BINARY_DIR}/Factory.zip")
-    if(NOT EXISTS "${factory_zip}")
-        file(TOUCH "${factory_zip}") # juce_add_binary_data wants it at configure time
-    endif()
-    add_custom_command(OUTPUT "${factory_zip}"
-        COMMAND velmora-factory-archive "${factory_zip}" "${ARG_PATCH_EXTENSION}" ${preset_sources}
-        DEPENDS velmora-factory-archive ${preset_sources}
-        COMMENT "Packing ${ARG_PRODUCT} factory presets"
-        VERBATIM)
-
-    file(GLOB plugin_resources CONFIGURE_DEPENDS "${folder}/resources/*")
-    juce_add_binary_data(${target}Assets
-        NAMESPACE BinaryData
-        SOURCES ${VELMORA_SHARED_RESOURCES} ${plugin_resources} "${factory_zip}")
-    # JUCE regenerates its binary data only when the file list changes; make it
-    # follow the files' content too.
-    add_custom_command(
-        OUTPUT "${CMAKE_CURRENT_BINARY_DIR}/juce_binarydata_${target}Assets/JuceLibraryCode/BinaryData1.cpp"
-        APPEND
-        DEPENDS ${VELMORA_SHARED_RESOURCES} ${plugin_resources} "${factory_zip}")
-
+juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
+{
+    return new ${ARG_PROCESSOR}();
+}
+")
+    target_sources(${target} PRIVATE "${entry}")
     velmora_juce_settings(${target})
-    target_compile_definitions(${target} PUBLIC JUCE_STRICT_REFCOUNTEDPOINTER=1)
-
-    # JUCE's modules are compiled once into the shared code; the VST3 wrapper
-    # links it instead of compiling them again.
-    target_link_libraries(${target}
-        PRIVATE
-            ${target}Assets
-            juce::juce_audio_utils
-            juce::juce_dsp
-            juce::juce_recommended_warning_flags
-        PUBLIC
-            fmt::fmt
-            ${VELMORA_SLEEF_LIBRARY}
-            juce::juce_recommended_config_flags)
-
-    # What a test, benchmark or tool program links to work on the plug-in's classes.
-    velmora_expose_compiled_juce(${target} ${target}Code)
+    target_link_libraries(${target} PRIVATE ${code})
 
     # The bundle carries its own Sleef, so that it loads where the library is
     # not installed.
@@ -133,5 +145,7 @@ function(velmora_add_plugin)
     # Hosts find user plug-ins in ~/.vst3; tests find the built bundle through
     # $<GENEX_EVAL:$<TARGET_PROPERTY:<Name>_VST3,JUCE_PLUGIN_ARTEFACT_FILE>>.
     get_target_property(bundle ${target}_VST3 JUCE_PLUGIN_ARTEFACT_FILE)
-    install(DIRECTORY "${bundle}" DESTINATION "$ENV{HOME}/.vst3" USE_SOURCE_PERMISSIONS)
+    install(CODE "set(bundle \"${bundle}\")
+                  set(destination \"\$ENV{HOME}/.vst3\")
+                  include(\"${VELMORA_CMAKE_DIR}/InstallBundle.cmake\")")
 endfunction()

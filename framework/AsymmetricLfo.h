@@ -34,6 +34,11 @@ struct AsymmetricLfo
         return theta;
     }
 
+    /** A triangle, in [-1, 1], at the current phase plus offset (radians):
+        rising from -1 to +1 over the fraction of the cycle the asymmetry
+        gives (limited to 0.01..0.99), falling back over the rest. Reads only. */
+    double triangleValue (double offset) const noexcept;
+
     juce::dsp::ProcessSpec processSetup { 48000.0, 0, 0 }; // only the sample rate is used
     double frequency = 1.0;                                   // Hz
     double phase = 0.0;                                       // radians, in [0, 2 pi)

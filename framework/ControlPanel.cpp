@@ -1,6 +1,6 @@
 #include "ControlPanel.h"
 
-#include <BinaryData.h>
+#include <SharedAssets.h>
 
 namespace
 {
@@ -16,8 +16,8 @@ namespace
     juce::Typeface::Ptr robotoBold()
     {
         static const juce::Typeface::Ptr typeface =
-            juce::Typeface::createSystemTypefaceFor (BinaryData::RobotoBold_2_ttf,
-                                                     (size_t) BinaryData::RobotoBold_2_ttfSize);
+            juce::Typeface::createSystemTypefaceFor (SharedAssets::RobotoBold_2_ttf,
+                                                     (size_t) SharedAssets::RobotoBold_2_ttfSize);
         return typeface;
     }
 
@@ -86,6 +86,14 @@ void ControlPanel::setupButton (CustomButton& button, std::unique_ptr<ButtonAtta
 
     if (processor.valueTreeState.getParameter (paramID) != nullptr)
         attachment = std::make_unique<ButtonAttachment> (processor.valueTreeState, paramID, button);
+}
+
+void ControlPanel::setupRadioPair (CustomButton& first, CustomButton& second, int groupId, bool firstOn)
+{
+    // A button that is on when it joins the group turns off the ones already in it.
+    first.setRadioGroupId (groupId, juce::sendNotification);
+    second.setRadioGroupId (groupId, juce::sendNotification);
+    (firstOn ? first : second).setToggleState (true, juce::sendNotification);
 }
 
 void ControlPanel::setupLabel (juce::Label& label, float size, const juce::String& text)

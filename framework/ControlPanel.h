@@ -40,6 +40,12 @@ protected:
     void setupButton (CustomButton&, std::unique_ptr<ButtonAttachment>&, const juce::String& paramID,
                       const juce::String& text, juce::Colour buttonOnColour);
 
+    /** Makes two set-up buttons a radio pair in the group, first then
+        second, and switches on the first if firstOn, else the second, with
+        click and state notifications: the pair's parameters then change only
+        if not exactly one of them was on. */
+    void setupRadioPair (CustomButton& first, CustomButton& second, int groupId, bool firstOn);
+
     /** A centred black label in Roboto Bold at size × 1.53 pixels. */
     void setupLabel (juce::Label&, float size, const juce::String& text);
 

@@ -1,6 +1,6 @@
 #include "PluginEditor.h"
 
-#include <BinaryData.h>
+#include <SharedAssets.h>
 
 namespace
 {
@@ -58,11 +58,11 @@ PluginEditor::PluginEditor (PluginProcessor& pluginProcessor, std::unique_ptr<ju
 
     const auto& descriptor = audioProcessor.descriptor;
 
-    versionLabel.setText (juce::String ("Version ") + JucePlugin_VersionString + " - Build: " + descriptor.buildDate,
+    versionLabel.setText (juce::String ("Version ") + VELMORA_VERSION + " - Build: " + descriptor.buildDate,
                           juce::dontSendNotification);
     versionLabel.setJustificationType (juce::Justification::centred);
-    versionLabel.setFont (juce::Font (juce::Typeface::createSystemTypefaceFor (BinaryData::RobotoMedium_ttf,
-                                                                               BinaryData::RobotoMedium_ttfSize))
+    versionLabel.setFont (juce::Font (juce::Typeface::createSystemTypefaceFor (SharedAssets::RobotoMedium_ttf,
+                                                                               SharedAssets::RobotoMedium_ttfSize))
                               .withHeight (20.0f));
     versionLabel.setColour (juce::Label::textColourId, juce::Colour (0xff00ff00));
 
@@ -80,7 +80,7 @@ PluginEditor::PluginEditor (PluginProcessor& pluginProcessor, std::unique_ptr<ju
 
     addAndMakeVisible (*synthInterface);
 
-    if (const auto icon = juce::Drawable::createFromImageData (BinaryData::Disquette_svg, BinaryData::Disquette_svgSize))
+    if (const auto icon = juce::Drawable::createFromImageData (SharedAssets::Disquette_svg, SharedAssets::Disquette_svgSize))
         saveButton.setImages (icon.get());
 
     addAndMakeVisible (saveButton);

@@ -2,15 +2,15 @@
 
 #include "CustomSlider.h"
 
-#include <BinaryData.h>
+#include <SharedAssets.h>
 #include <cmath>
 
 namespace
 {
     juce::Typeface::Ptr createBebasNeue()
     {
-        auto typeface = juce::Typeface::createSystemTypefaceFor (BinaryData::BebasNeueRegular_ttf,
-                                                                 (size_t) BinaryData::BebasNeueRegular_ttfSize);
+        auto typeface = juce::Typeface::createSystemTypefaceFor (SharedAssets::BebasNeueRegular_ttf,
+                                                                 (size_t) SharedAssets::BebasNeueRegular_ttfSize);
 
         // JUCE resolves every font's typeface through the library's default
         // look-and-feel, not the component's, so text would never reach Bebas
@@ -43,7 +43,7 @@ PluginLookAndFeel::PluginLookAndFeel()
     if (auto typeface = bebasNeue())
         setDefaultSansSerifTypeface (typeface);
 
-    knobImage = juce::ImageCache::getFromMemory (BinaryData::rotary_png, BinaryData::rotary_pngSize);
+    knobImage = juce::ImageCache::getFromMemory (SharedAssets::rotary_png, SharedAssets::rotary_pngSize);
 }
 
 PluginLookAndFeel::~PluginLookAndFeel() = default;

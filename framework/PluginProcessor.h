@@ -5,6 +5,7 @@
 #include "PluginDescriptor.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
+#include <array>
 #include <map>
 
 /** The frame every Velmora processor stands on: the parameter tree, MIDI learn,
@@ -91,6 +92,67 @@ protected:
 
     /** Hands every event of at most three bytes to handleMidiLearnMessage. */
     void handleMidiLearnEvents (const juce::MidiBuffer& midi);
+
+    /** Runs a stereo per-sample step, step (left, right) on doubles in place,
+        over the first two channels; a mono buffer feeds each sample to both
+        sides and keeps the average of the two results. Further channels are
+        left as they are. */
+    template <typename StereoStep>
+    static void processStereoBlock (juce::AudioBuffer<double>& buffer, StereoStep&& step)
+    {
+        const auto numSamples = buffer.getNumSamples();
+
+        if (buffer.getNumChannels() >= 2)
+        {
+            auto* left = buffer.getWritePointer (0);
+            auto* right = buffer.getWritePointer (1);
+
+            for (int i = 0; i < numSamples; ++i)
+                step (left[i], right[i]);
+        }
+        else if (buffer.getNumChannels() == 1)
+        {
+            auto* samples = buffer.getWritePointer (0);
+
+            for (int i = 0; i < numSamples; ++i)
+            {
+                auto left = samples[i];
+                auto right = samples[i];
+                step (left, right);
+                samples[i] = (right + left) * 0.5;
+            }
+        }
+    }
+
+    /** As processStereoBlock, for a step that takes runs of samples,
+        step (left, right, count) on doubles in place. */
+    template <typename StereoRunStep>
+    static void processStereoRuns (juce::AudioBuffer<double>& buffer, StereoRunStep&& step)
+    {
+        const auto numSamples = buffer.getNumSamples();
+
+        if (buffer.getNumChannels() >= 2)
+        {
+            step (buffer.getWritePointer (0), buffer.getWritePointer (1), numSamples);
+        }
+        else if (buffer.getNumChannels() == 1)
+        {
+            constexpr int pieceLength = 256;
+            std::array<double, pieceLength> left, right;
+            auto* samples = buffer.getWritePointer (0);
+
+            for (int start = 0; start < numSamples; start += pieceLength)
+            {
+                const auto count = std::min (pieceLength, numSamples - start);
+                std::copy_n (samples + start, count, left.begin());
+                std::copy_n (samples + start, count, right.begin());
+                step (left.data(), right.data(), count);
+
+                for (int i = 0; i < count; ++i)
+                    samples[start + i] = (right[(size_t) i] + left[(size_t) i]) * 0.5;
+            }
+        }
+    }
 
     /** The host's tempo in beats per minute, or 120 when it gives none. */
     double readHostTempo() const;

@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+using namespace sylvaran;
+
 namespace
 {
     struct Fixture

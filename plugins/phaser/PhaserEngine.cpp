@@ -4,306 +4,309 @@
 
 #include <cmath>
 
-namespace
+namespace sylvaran
 {
-    constexpr double pi = 3.141592653589793;
-    constexpr double lowestCutoff = 20.0;
-    constexpr double highestCutoffPerSampleRate = 0.49;
-
-    double limitCutoff (double cutoff, double limit) noexcept
+    namespace
     {
-        return cutoff < lowestCutoff ? lowestCutoff : std::min (cutoff, limit);
-    }
-}
+        constexpr double pi = 3.141592653589793;
+        constexpr double lowestCutoff = 20.0;
+        constexpr double highestCutoffPerSampleRate = 0.49;
 
-void PhaserEngine::prepare (const juce::dsp::ProcessSpec& newSetup)
-{
-    processSetup = newSetup;
-    resetStages();
-
-    lfo.phase = 0.0;
-    lfo.asymmetry = asymmetry;
-    lfo.frequency = rate;
-    lfo.processSetup = processSetup;
-    lfo.increment = rate * twoPi / processSetup.sampleRate;
-
-    lastOutputs = { 0.0, 0.0 };
-}
-
-void PhaserEngine::resetStages()
-{
-    for (auto& row : stages)
-        for (auto& stage : row)
-            stage.state = 0.0;
-}
-
-void PhaserEngine::setRate (double newRate)
-{
-    rate = newRate;
-    lfo.frequency = newRate;
-    lfo.increment = newRate * twoPi / lfo.processSetup.sampleRate;
-}
-
-void PhaserEngine::setActiveStages (int count)
-{
-    if (count == activeStages)
-        return;
-
-    activeStages = count;
-    resetStages();
-}
-
-void PhaserEngine::processStereoSample (double& left, double& right) noexcept
-{
-    processBlock (&left, &right, 1);
-}
-
-void PhaserEngine::processBlock (double* left, double* right, int numSamples) noexcept
-{
-    if (stageMultipliers != groupedMultipliers || activeStages != groupedStageCount)
-        groupStages();
-
-    const auto sweep = sweepForColour();
-
-    for (int start = 0; start < numSamples; start += runLength)
-    {
-        const auto count = std::min (runLength, numSamples - start);
-        computeCoefficients (sweep, count);
-
-        if (processorHasFma)
-            processRunWithFma (left + start, right + start, count);
-        else
-            processRunPortable (left + start, right + start, count);
-    }
-}
-
-template <int stageCount>
-[[gnu::always_inline]] inline void PhaserEngine::processChains (double* left, double* right, int count) noexcept
-{
-    const auto k = colour * 1.5 + 1.0;
-    const auto g = colour * 0.85;
-    const auto dryAmount = 1.0 - wet;
-    const auto gOverK = g / k;
-
-    std::array<std::array<double, maximumStages>, 2> states {};
-    std::array<std::array<const double*, (size_t) stageCount>, 2> stageCoefficients;
-
-    for (size_t chain = 0; chain < 2; ++chain)
-    {
-        for (size_t i = 0; i < (size_t) stageCount; ++i)
+        double limitCutoff (double cutoff, double limit) noexcept
         {
-            states[chain][i] = stages[chain][i].state;
-            stageCoefficients[chain][i] = coefficients[chain][(size_t) stageGroups[chain][i]].data();
+            return cutoff < lowestCutoff ? lowestCutoff : std::min (cutoff, limit);
         }
     }
 
-    auto lastLeft = lastOutputs[0];
-    auto lastRight = lastOutputs[1];
-
-    for (int n = 0; n < count; ++n)
+    void PhaserEngine::prepare (const juce::dsp::ProcessSpec& newSetup)
     {
-        const auto inputLeft = left[n];
-        const auto inputRight = right[n];
+        processSetup = newSetup;
+        resetStages();
 
-        auto feedbackLeft = k * lastLeft;
-        auto feedbackRight = k * lastRight;
-        VectorMath::tanhPair (feedbackLeft, feedbackRight);
+        lfo.phase = 0.0;
+        lfo.asymmetry = asymmetry;
+        lfo.frequency = rate;
+        lfo.processSetup = processSetup;
+        lfo.increment = rate * twoPi / processSetup.sampleRate;
 
-        // tanh (k last) / k g, with one multiplication where a division
-        // would lengthen the feedback path.
-        auto x = feedbackLeft * gOverK + inputLeft;
-        auto y = feedbackRight * gOverK + inputRight;
-
-        for (size_t i = 0; i < (size_t) stageCount; ++i)
-        {
-            x = AllpassStage::process (stageCoefficients[0][i][n], states[0][i], x);
-            y = AllpassStage::process (stageCoefficients[1][i][n], states[1][i], y);
-        }
-
-        // A non-finite input sample leaves NaN in the stage states and the
-        // feedback, where it would stay for good: clear that chain so that
-        // the next finite sample is processed normally. Finite input always
-        // keeps to the first branch, so its results are untouched.
-        if (std::isfinite (x)) [[likely]]
-            lastLeft = x;
-        else
-            clearChain (states[0], lastLeft);
-
-        if (std::isfinite (y)) [[likely]]
-            lastRight = y;
-        else
-            clearChain (states[1], lastRight);
-
-        left[n] = (inputLeft + x) * 0.5 * wet + dryAmount * inputLeft;
-        right[n] = dryAmount * inputRight + wet * ((y + inputRight) * 0.5);
+        lastOutputs = { 0.0, 0.0 };
     }
 
-    lastOutputs = { lastLeft, lastRight };
-    const auto last = (size_t) count - 1;
-
-    for (size_t chain = 0; chain < 2; ++chain)
+    void PhaserEngine::resetStages()
     {
-        for (size_t i = 0; i < (size_t) stageCount; ++i)
-        {
-            auto& stage = stages[chain][i];
-            const auto group = (size_t) stageGroups[chain][i];
-            stage.state = states[chain][i];
-            stage.cutoffFrequency = cutoffs[chain][group][last];
-            stage.coefficient = coefficients[chain][group][last];
-        }
+        for (auto& row : stages)
+            for (auto& stage : row)
+                stage.state = 0.0;
     }
-}
 
-// The chains are latency-bound: fused multiply-adds, where the processor has
-// them, shorten every stage.
-const bool PhaserEngine::processorHasFma = []
-{
-    __builtin_cpu_init(); // this may run before the run-time library's own constructors
-    return __builtin_cpu_supports ("avx2") && __builtin_cpu_supports ("fma");
-}();
-
-[[gnu::always_inline]] inline void PhaserEngine::processRun (double* left, double* right, int count) noexcept
-{
-    switch (activeStages)
+    void PhaserEngine::setRate (double newRate)
     {
-        case 2: processChains<2> (left, right, count); break;
-        case 4: processChains<4> (left, right, count); break;
-        case 6: processChains<6> (left, right, count); break;
-        default: processChains<8> (left, right, count); break;
+        rate = newRate;
+        lfo.frequency = newRate;
+        lfo.increment = newRate * twoPi / lfo.processSetup.sampleRate;
     }
-}
 
-[[gnu::target ("avx2,fma")]] void PhaserEngine::processRunWithFma (double* left, double* right, int count) noexcept
-{
-    processRun (left, right, count);
-}
-
-void PhaserEngine::processRunPortable (double* left, double* right, int count) noexcept
-{
-    processRun (left, right, count);
-}
-
-void PhaserEngine::groupStages() noexcept
-{
-    groupedMultipliers = stageMultipliers;
-    groupedStageCount = activeStages;
-
-    for (size_t chain = 0; chain < 2; ++chain)
+    void PhaserEngine::setActiveStages (int count)
     {
-        auto& factors = groupFactors[chain];
-        auto& count = groupCounts[chain];
-        count = 0;
+        if (count == activeStages)
+            return;
 
-        for (size_t i = 0; i < (size_t) activeStages; ++i)
+        activeStages = count;
+        resetStages();
+    }
+
+    void PhaserEngine::processStereoSample (double& left, double& right) noexcept
+    {
+        processBlock (&left, &right, 1);
+    }
+
+    void PhaserEngine::processBlock (double* left, double* right, int numSamples) noexcept
+    {
+        if (stageMultipliers != groupedMultipliers || activeStages != groupedStageCount)
+            groupStages();
+
+        const auto sweep = sweepForColour();
+
+        for (int start = 0; start < numSamples; start += runLength)
         {
-            // The right chain is detuned the other way: its factor is the
-            // reciprocal, computed as the single-sample form computes it.
-            const auto factor = chain == 0 ? stageMultipliers[i] : 1.0 / stageMultipliers[i];
-            auto group = 0;
+            const auto count = std::min (runLength, numSamples - start);
+            computeCoefficients (sweep, count);
 
-            while (group < count && factors[(size_t) group] != factor)
-                ++group;
-
-            if (group == count)
-                factors[(size_t) count++] = factor;
-
-            stageGroups[chain][i] = group;
+            if (processorHasFma)
+                processRunWithFma (left + start, right + start, count);
+            else
+                processRunPortable (left + start, right + start, count);
         }
     }
-}
 
-PhaserEngine::Sweep PhaserEngine::sweepForColour() const noexcept
-{
-    const auto low = 300.0 - 220.0 * colour;
-    const auto high = 2500.0 + 3500.0 * colour;
-    const auto depth = sweepDepthAtColour0 + (sweepDepthAtColour1 - sweepDepthAtColour0) * colour;
-    const auto top = std::exp (std::log (high / low) * depth) * low;
-    const auto ratio = top / low;
-
-    return { low, std::log (ratio) };
-}
-
-double PhaserEngine::lfoToCutoff (double lfoValue) const noexcept
-{
-    const auto sweep = sweepForColour();
-    return std::exp (sweep.logRatio * (lfoValue + 1.0) * 0.5) * sweep.low;
-}
-
-// Plain loops over the run: cloned for the wider instruction sets, chosen
-// when the library is loaded.
-[[gnu::target_clones ("avx512f", "avx2", "default")]] void PhaserEngine::computeCoefficients (const Sweep& sweep, int count) noexcept
-{
-    auto& angles = sweeps; // the LFO's angles first, then its values, then the sweeps
-    const auto chains = stereo ? 2 : 1;
-
-    for (int n = 0; n < count; ++n)
+    template <int stageCount>
+    [[gnu::always_inline]] inline void PhaserEngine::processChains (double* left, double* right, int count) noexcept
     {
-        lfo.phase += lfo.increment;
+        const auto k = colour * 1.5 + 1.0;
+        const auto g = colour * 0.85;
+        const auto dryAmount = 1.0 - wet;
+        const auto gOverK = g / k;
 
-        if (lfo.phase >= twoPi)
-            lfo.phase -= twoPi;
+        std::array<std::array<double, maximumStages>, 2> states {};
+        std::array<std::array<const double*, (size_t) stageCount>, 2> stageCoefficients;
 
-        angles[0][(size_t) n] = lfo.wrappedAngle (0.0);
-
-        if (stereo)
-            angles[1][(size_t) n] = lfo.wrappedAngle (halfPi);
-    }
-
-    const auto bend = lfo.asymmetry - 0.5;
-
-    for (size_t chain = 0; chain < (size_t) chains; ++chain)
-    {
-        auto* values = angles[chain].data();
-
-        if (lfo.asymmetry != 0.5)
+        for (size_t chain = 0; chain < 2; ++chain)
         {
-            VectorMath::cos (values, scratch.data(), count);
-
-            for (int n = 0; n < count; ++n)
-                values[n] = values[n] + bend * scratch[(size_t) n];
-        }
-
-        VectorMath::sin (values, values, count);
-
-        for (int n = 0; n < count; ++n)
-            values[n] = sweep.logRatio * (values[n] + 1.0) * 0.5;
-
-        VectorMath::exp (values, values, count);
-
-        for (int n = 0; n < count; ++n)
-            values[n] = values[n] * sweep.low;
-    }
-
-    if (! stereo)
-        sweeps[1] = sweeps[0];
-
-    const auto sampleRate = processSetup.sampleRate;
-    const auto limit = highestCutoffPerSampleRate * sampleRate;
-
-    for (size_t chain = 0; chain < 2; ++chain)
-    {
-        for (size_t group = 0; group < (size_t) groupCounts[chain]; ++group)
-        {
-            const auto factor = groupFactors[chain][group];
-            auto* cutoff = cutoffs[chain][group].data();
-            auto* coefficient = coefficients[chain][group].data();
-
-            for (int n = 0; n < count; ++n)
+            for (size_t i = 0; i < (size_t) stageCount; ++i)
             {
-                cutoff[n] = limitCutoff (factor * sweeps[chain][(size_t) n], limit);
-                coefficient[n] = pi * cutoff[n] / sampleRate;
+                states[chain][i] = stages[chain][i].state;
+                stageCoefficients[chain][i] = coefficients[chain][(size_t) stageGroups[chain][i]].data();
+            }
+        }
+
+        auto lastLeft = lastOutputs[0];
+        auto lastRight = lastOutputs[1];
+
+        for (int n = 0; n < count; ++n)
+        {
+            const auto inputLeft = left[n];
+            const auto inputRight = right[n];
+
+            auto feedbackLeft = k * lastLeft;
+            auto feedbackRight = k * lastRight;
+            VectorMath::tanhPair (feedbackLeft, feedbackRight);
+
+            // tanh (k last) / k g, with one multiplication where a division
+            // would lengthen the feedback path.
+            auto x = feedbackLeft * gOverK + inputLeft;
+            auto y = feedbackRight * gOverK + inputRight;
+
+            for (size_t i = 0; i < (size_t) stageCount; ++i)
+            {
+                x = AllpassStage::process (stageCoefficients[0][i][n], states[0][i], x);
+                y = AllpassStage::process (stageCoefficients[1][i][n], states[1][i], y);
             }
 
-            VectorMath::tan (coefficient, coefficient, count);
+            // A non-finite input sample leaves NaN in the stage states and the
+            // feedback, where it would stay for good: clear that chain so that
+            // the next finite sample is processed normally. Finite input always
+            // keeps to the first branch, so its results are untouched.
+            if (std::isfinite (x)) [[likely]]
+                lastLeft = x;
+            else
+                clearChain (states[0], lastLeft);
 
-            for (int n = 0; n < count; ++n)
-                coefficient[n] = AllpassStage::coefficientFromTangent (coefficient[n]);
+            if (std::isfinite (y)) [[likely]]
+                lastRight = y;
+            else
+                clearChain (states[1], lastRight);
+
+            left[n] = (inputLeft + x) * 0.5 * wet + dryAmount * inputLeft;
+            right[n] = dryAmount * inputRight + wet * ((y + inputRight) * 0.5);
+        }
+
+        lastOutputs = { lastLeft, lastRight };
+        const auto last = (size_t) count - 1;
+
+        for (size_t chain = 0; chain < 2; ++chain)
+        {
+            for (size_t i = 0; i < (size_t) stageCount; ++i)
+            {
+                auto& stage = stages[chain][i];
+                const auto group = (size_t) stageGroups[chain][i];
+                stage.state = states[chain][i];
+                stage.cutoffFrequency = cutoffs[chain][group][last];
+                stage.coefficient = coefficients[chain][group][last];
+            }
         }
     }
-}
 
-void PhaserEngine::clearChain (std::array<double, maximumStages>& states, double& lastOutput) noexcept
-{
-    states.fill (0.0);
-    lastOutput = 0.0;
-}
+    // The chains are latency-bound: fused multiply-adds, where the processor has
+    // them, shorten every stage.
+    const bool PhaserEngine::processorHasFma = []
+    {
+        __builtin_cpu_init(); // this may run before the run-time library's own constructors
+        return __builtin_cpu_supports ("avx2") && __builtin_cpu_supports ("fma");
+    }();
+
+    [[gnu::always_inline]] inline void PhaserEngine::processRun (double* left, double* right, int count) noexcept
+    {
+        switch (activeStages)
+        {
+            case 2: processChains<2> (left, right, count); break;
+            case 4: processChains<4> (left, right, count); break;
+            case 6: processChains<6> (left, right, count); break;
+            default: processChains<8> (left, right, count); break;
+        }
+    }
+
+    [[gnu::target ("avx2,fma")]] void PhaserEngine::processRunWithFma (double* left, double* right, int count) noexcept
+    {
+        processRun (left, right, count);
+    }
+
+    void PhaserEngine::processRunPortable (double* left, double* right, int count) noexcept
+    {
+        processRun (left, right, count);
+    }
+
+    void PhaserEngine::groupStages() noexcept
+    {
+        groupedMultipliers = stageMultipliers;
+        groupedStageCount = activeStages;
+
+        for (size_t chain = 0; chain < 2; ++chain)
+        {
+            auto& factors = groupFactors[chain];
+            auto& count = groupCounts[chain];
+            count = 0;
+
+            for (size_t i = 0; i < (size_t) activeStages; ++i)
+            {
+                // The right chain is detuned the other way: its factor is the
+                // reciprocal, computed as the single-sample form computes it.
+                const auto factor = chain == 0 ? stageMultipliers[i] : 1.0 / stageMultipliers[i];
+                auto group = 0;
+
+                while (group < count && factors[(size_t) group] != factor)
+                    ++group;
+
+                if (group == count)
+                    factors[(size_t) count++] = factor;
+
+                stageGroups[chain][i] = group;
+            }
+        }
+    }
+
+    PhaserEngine::Sweep PhaserEngine::sweepForColour() const noexcept
+    {
+        const auto low = 300.0 - 220.0 * colour;
+        const auto high = 2500.0 + 3500.0 * colour;
+        const auto depth = sweepDepthAtColour0 + (sweepDepthAtColour1 - sweepDepthAtColour0) * colour;
+        const auto top = std::exp (std::log (high / low) * depth) * low;
+        const auto ratio = top / low;
+
+        return { low, std::log (ratio) };
+    }
+
+    double PhaserEngine::lfoToCutoff (double lfoValue) const noexcept
+    {
+        const auto sweep = sweepForColour();
+        return std::exp (sweep.logRatio * (lfoValue + 1.0) * 0.5) * sweep.low;
+    }
+
+    // Plain loops over the run: cloned for the wider instruction sets, chosen
+    // when the library is loaded.
+    [[gnu::target_clones ("avx512f", "avx2", "default")]] void PhaserEngine::computeCoefficients (const Sweep& sweep, int count) noexcept
+    {
+        auto& angles = sweeps; // the LFO's angles first, then its values, then the sweeps
+        const auto chains = stereo ? 2 : 1;
+
+        for (int n = 0; n < count; ++n)
+        {
+            lfo.phase += lfo.increment;
+
+            if (lfo.phase >= twoPi)
+                lfo.phase -= twoPi;
+
+            angles[0][(size_t) n] = lfo.wrappedAngle (0.0);
+
+            if (stereo)
+                angles[1][(size_t) n] = lfo.wrappedAngle (halfPi);
+        }
+
+        const auto bend = lfo.asymmetry - 0.5;
+
+        for (size_t chain = 0; chain < (size_t) chains; ++chain)
+        {
+            auto* values = angles[chain].data();
+
+            if (lfo.asymmetry != 0.5)
+            {
+                VectorMath::cos (values, scratch.data(), count);
+
+                for (int n = 0; n < count; ++n)
+                    values[n] = values[n] + bend * scratch[(size_t) n];
+            }
+
+            VectorMath::sin (values, values, count);
+
+            for (int n = 0; n < count; ++n)
+                values[n] = sweep.logRatio * (values[n] + 1.0) * 0.5;
+
+            VectorMath::exp (values, values, count);
+
+            for (int n = 0; n < count; ++n)
+                values[n] = values[n] * sweep.low;
+        }
+
+        if (! stereo)
+            sweeps[1] = sweeps[0];
+
+        const auto sampleRate = processSetup.sampleRate;
+        const auto limit = highestCutoffPerSampleRate * sampleRate;
+
+        for (size_t chain = 0; chain < 2; ++chain)
+        {
+            for (size_t group = 0; group < (size_t) groupCounts[chain]; ++group)
+            {
+                const auto factor = groupFactors[chain][group];
+                auto* cutoff = cutoffs[chain][group].data();
+                auto* coefficient = coefficients[chain][group].data();
+
+                for (int n = 0; n < count; ++n)
+                {
+                    cutoff[n] = limitCutoff (factor * sweeps[chain][(size_t) n], limit);
+                    coefficient[n] = pi * cutoff[n] / sampleRate;
+                }
+
+                VectorMath::tan (coefficient, coefficient, count);
+
+                for (int n = 0; n < count; ++n)
+                    coefficient[n] = AllpassStage::coefficientFromTangent (coefficient[n]);
+            }
+        }
+    }
+
+    void PhaserEngine::clearChain (std::array<double, maximumStages>& states, double& lastOutput) noexcept
+    {
+        states.fill (0.0);
+        lastOutput = 0.0;
+    }
+} // namespace sylvaran

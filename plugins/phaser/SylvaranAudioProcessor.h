@@ -6,60 +6,63 @@
 
 #include <array>
 
-/** The phaser: two chains of up to eight allpass stages swept by an
-    asymmetric sine LFO, free-running or synced to the host tempo. */
-class SylvaranAudioProcessor final : public PluginProcessor
+namespace sylvaran
 {
-public:
-    SylvaranAudioProcessor();
-    ~SylvaranAudioProcessor() override;
-
-    static juce::AudioProcessorValueTreeState::ParameterLayout createParameterLayout();
-
-    /** The note values of the synced rate, longest first (the choices of "PhaseLfoFrequencySynced"). */
-    static const juce::StringArray tempoDivisions;
-
-    /** Period of a tempo division in milliseconds; the index is limited to the table. */
-    static double syncDivisionToMs (int divisionIndex, double bpm);
-
-    static juce::String integerToText (float value, int maximumLength);
-    static float stageCountFromText (const juce::String& text);
-
-    juce::AudioProcessorEditor* createEditor() override;
-
-    PhaserEngine engine;
-    double tempo = 120.0; // beats per minute, read from the host at the start of every block
-
-    struct RawParameters
+    /** The phaser: two chains of up to eight allpass stages swept by an
+        asymmetric sine LFO, free-running or synced to the host tempo. */
+    class SylvaranAudioProcessor final : public PluginProcessor
     {
-        std::atomic<float>* color;
-        std::atomic<float>* stereo;
-        std::atomic<float>* lfoAsymmetry;
-        std::atomic<float>* stageCount;
-        std::atomic<float>* lfoFrequency;
-        std::atomic<float>* lfoFrequencySynced;
-        std::atomic<float>* wetAmount;
-        std::atomic<float>* spread;
-        std::atomic<float>* sync;
+    public:
+        SylvaranAudioProcessor();
+        ~SylvaranAudioProcessor() override;
+
+        static juce::AudioProcessorValueTreeState::ParameterLayout createParameterLayout();
+
+        /** The note values of the synced rate, longest first (the choices of "PhaseLfoFrequencySynced"). */
+        static const juce::StringArray tempoDivisions;
+
+        /** Period of a tempo division in milliseconds; the index is limited to the table. */
+        static double syncDivisionToMs (int divisionIndex, double bpm);
+
+        static juce::String integerToText (float value, int maximumLength);
+        static float stageCountFromText (const juce::String& text);
+
+        juce::AudioProcessorEditor* createEditor() override;
+
+        PhaserEngine engine;
+        double tempo = 120.0; // beats per minute, read from the host at the start of every block
+
+        struct RawParameters
+        {
+            std::atomic<float>* color;
+            std::atomic<float>* stereo;
+            std::atomic<float>* lfoAsymmetry;
+            std::atomic<float>* stageCount;
+            std::atomic<float>* lfoFrequency;
+            std::atomic<float>* lfoFrequencySynced;
+            std::atomic<float>* wetAmount;
+            std::atomic<float>* spread;
+            std::atomic<float>* sync;
+        };
+
+        struct Snapshot
+        {
+            ParameterSnapshot color, stereo, lfoAsymmetry, stageCount, lfoFrequency,
+                              lfoFrequencySynced, wetAmount, spread, sync;
+        };
+
+        RawParameters raw;
+        Snapshot snapshot;
+
+    private:
+        void prepareEffect (double sampleRate, int blockSize) override;
+        void processBlockDouble (juce::AudioBuffer<double>& buffer, juce::MidiBuffer& midi) override;
+        void beforeStateRestore() override;
+
+        /** Once per block, before the first sample: takes every parameter and
+            turns them into the engine's settings. */
+        void updateParameterSnapshot();
+
+        JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SylvaranAudioProcessor)
     };
-
-    struct Snapshot
-    {
-        ParameterSnapshot color, stereo, lfoAsymmetry, stageCount, lfoFrequency,
-                          lfoFrequencySynced, wetAmount, spread, sync;
-    };
-
-    RawParameters raw;
-    Snapshot snapshot;
-
-private:
-    void prepareEffect (double sampleRate, int blockSize) override;
-    void processBlockDouble (juce::AudioBuffer<double>& buffer, juce::MidiBuffer& midi) override;
-    void beforeStateRestore() override;
-
-    /** Once per block, before the first sample: takes every parameter and
-        turns them into the engine's settings. */
-    void updateParameterSnapshot();
-
-    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SylvaranAudioProcessor)
-};
+} // namespace sylvaran

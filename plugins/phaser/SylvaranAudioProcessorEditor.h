@@ -4,12 +4,15 @@
 #include "SylvaranAudioProcessor.h"
 #include "SynthInterface.h"
 
-/** Sylvaran's editor: the shared shell around the phaser's control panel. */
-class SylvaranAudioProcessorEditor final : public PluginEditor
+namespace sylvaran
 {
-public:
-    explicit SylvaranAudioProcessorEditor (SylvaranAudioProcessor& phaser)
-        : PluginEditor (phaser, std::make_unique<SynthInterface> (phaser))
+    /** Sylvaran's editor: the shared shell around the phaser's control panel. */
+    class SylvaranAudioProcessorEditor final : public PluginEditor
     {
-    }
-};
+    public:
+        explicit SylvaranAudioProcessorEditor (SylvaranAudioProcessor& phaser)
+            : PluginEditor (phaser, std::make_unique<SynthInterface> (phaser))
+        {
+        }
+    };
+} // namespace sylvaran

@@ -2,5 +2,8 @@
 
 #include "PluginLookAndFeel.h"
 
-/** Sylvaran draws with the look every Velmora plug-in shares. */
-using SylvaranLookAndFeel = PluginLookAndFeel;
+namespace sylvaran
+{
+    /** Sylvaran draws with the look every Velmora plug-in shares. */
+    using SylvaranLookAndFeel = PluginLookAndFeel;
+} // namespace sylvaran

@@ -4,54 +4,57 @@
 #include "SylvaranAudioProcessor.h"
 #include "SylvaranLookAndFeel.h"
 
-/** Sylvaran's control panel: six knob positions and the STEREO and SYNC
-    buttons over the phaser's background picture. The rate position shows the
-    free rate in hertz or, while SYNC is on, the tempo division, with the shown
-    knob's range ends in the two labels beside it. */
-class SynthInterface : public ControlPanel
+namespace sylvaran
 {
-public:
-    explicit SynthInterface (SylvaranAudioProcessor& processor);
-    ~SynthInterface() override;
-
-    void resized() override;
-
-private:
-    /** Shows the rate knob and range texts that match the SYNC button. Runs on
-        every click notification of the button: a click, and every change of
-        PhaseSync that its attachment passes on. */
-    void updateSyncDisplay();
-
-    struct RangeTexts
+    /** Sylvaran's control panel: six knob positions and the STEREO and SYNC
+        buttons over the phaser's background picture. The rate position shows the
+        free rate in hertz or, while SYNC is on, the tempo division, with the shown
+        knob's range ends in the two labels beside it. */
+    class SynthInterface : public ControlPanel
     {
-        juce::String low, high;
+    public:
+        explicit SynthInterface (SylvaranAudioProcessor& processor);
+        ~SynthInterface() override;
+
+        void resized() override;
+
+    private:
+        /** Shows the rate knob and range texts that match the SYNC button. Runs on
+            every click notification of the button: a click, and every change of
+            PhaseSync that its attachment passes on. */
+        void updateSyncDisplay();
+
+        struct RangeTexts
+        {
+            juce::String low, high;
+        };
+
+        /** The ends of the shown rate knob's range: hertz, or the longest and shortest division. */
+        RangeTexts rangeTexts (bool synced) const;
+
+        CustomButton stereoButton;
+        CustomButton syncButton;
+        CustomSlider colorKnob;
+        CustomSlider asymmetryKnob;
+        CustomSlider stagesKnob;
+        CustomSlider rateKnob;
+        CustomSlider syncedRateKnob;
+        CustomSlider wetKnob;
+        CustomSlider spreadKnob;
+
+        std::unique_ptr<SliderAttachment> colorAttachment;
+        std::unique_ptr<SliderAttachment> asymmetryAttachment;
+        std::unique_ptr<SliderAttachment> stagesAttachment;
+        std::unique_ptr<SliderAttachment> rateAttachment;
+        std::unique_ptr<SliderAttachment> syncedRateAttachment;
+        std::unique_ptr<SliderAttachment> wetAttachment;
+        std::unique_ptr<SliderAttachment> spreadAttachment;
+        std::unique_ptr<ButtonAttachment> stereoAttachment;
+        std::unique_ptr<ButtonAttachment> syncAttachment;
+
+        juce::Label rangeMinLabel;
+        juce::Label rangeMaxLabel;
+
+        JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SynthInterface)
     };
-
-    /** The ends of the shown rate knob's range: hertz, or the longest and shortest division. */
-    RangeTexts rangeTexts (bool synced) const;
-
-    CustomButton stereoButton;
-    CustomButton syncButton;
-    CustomSlider colorKnob;
-    CustomSlider asymmetryKnob;
-    CustomSlider stagesKnob;
-    CustomSlider rateKnob;
-    CustomSlider syncedRateKnob;
-    CustomSlider wetKnob;
-    CustomSlider spreadKnob;
-
-    std::unique_ptr<SliderAttachment> colorAttachment;
-    std::unique_ptr<SliderAttachment> asymmetryAttachment;
-    std::unique_ptr<SliderAttachment> stagesAttachment;
-    std::unique_ptr<SliderAttachment> rateAttachment;
-    std::unique_ptr<SliderAttachment> syncedRateAttachment;
-    std::unique_ptr<SliderAttachment> wetAttachment;
-    std::unique_ptr<SliderAttachment> spreadAttachment;
-    std::unique_ptr<ButtonAttachment> stereoAttachment;
-    std::unique_ptr<ButtonAttachment> syncAttachment;
-
-    juce::Label rangeMinLabel;
-    juce::Label rangeMaxLabel;
-
-    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SynthInterface)
-};
+} // namespace sylvaran

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace sylvaran;
+
 using namespace GuiTestSupport;
 
 /** The SYNC toggle in a parent, attached as a panel attaches it. */

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace sylvaran;
+
 using namespace GuiTestSupport;
 
 namespace

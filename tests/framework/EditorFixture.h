@@ -16,7 +16,7 @@ protected:
     void openEditor()
     {
         editor.reset();
-        editor = std::make_unique<SylvaranAudioProcessorEditor> (processor);
+        editor = std::make_unique<sylvaran::SylvaranAudioProcessorEditor> (processor);
     }
 
     /** The editor's only child of type T. */
@@ -60,6 +60,6 @@ protected:
     }
 
     TemporaryHome home;
-    SylvaranAudioProcessor processor;
-    std::unique_ptr<SylvaranAudioProcessorEditor> editor;
+    sylvaran::SylvaranAudioProcessor processor;
+    std::unique_ptr<sylvaran::SylvaranAudioProcessorEditor> editor;
 };

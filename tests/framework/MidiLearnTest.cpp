@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+using namespace sylvaran;
+
 namespace
 {
     /** Records every normalised value handed to a parameter's listeners. */

@@ -4,6 +4,8 @@
 
 #include <thread>
 
+using namespace sylvaran;
+
 using namespace GuiTestSupport;
 
 namespace

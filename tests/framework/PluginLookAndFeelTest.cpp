@@ -3,8 +3,10 @@
 #include "SylvaranAudioProcessor.h"
 #include "framework/GuiTestSupport.h"
 
-#include <BinaryData.h>
+#include <SharedAssets.h>
 #include <gtest/gtest.h>
+
+using namespace sylvaran;
 
 namespace
 {
@@ -59,7 +61,7 @@ protected:
     void useKnobBitmap (const juce::Image& image)
     {
         juce::ImageCache::releaseUnusedImages();
-        juce::ImageCache::addImageToCache (image, (juce::int64) (juce::pointer_sized_int) BinaryData::rotary_png);
+        juce::ImageCache::addImageToCache (image, (juce::int64) (juce::pointer_sized_int) SharedAssets::rotary_png);
         lookAndFeel = std::make_unique<PluginLookAndFeel>();
     }
 

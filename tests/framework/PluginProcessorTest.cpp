@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace sylvaran;
+
 // The frame is the same in every plug-in; Sylvaran stands in for all of them.
 namespace
 {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <optional>
 
+using namespace sylvaran;
+
 namespace
 {
     const char* const phaserParameterIDs[] = {

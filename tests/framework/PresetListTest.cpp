@@ -3,6 +3,8 @@
 #include "PresetLibrary.h"
 #include "framework/EditorFixture.h"
 
+using namespace sylvaran;
+
 using namespace GuiTestSupport;
 
 namespace

@@ -12,6 +12,8 @@
 
 #include <iostream>
 
+using namespace sylvaran;
+
 int main (int argc, char* argv[])
 {
     if (argc < 2)

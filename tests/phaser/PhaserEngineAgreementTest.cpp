@@ -2,11 +2,13 @@
 #include "ReferencePhaser.h"
 #include "SylvaranAudioProcessor.h"
 
-#include <BinaryData.h>
+#include <SylvaranAssets.h>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
 #include <random>
+
+using namespace sylvaran;
 
 // The engine computes its cutoffs ahead in runs, with vectorized elementary
 // functions and fused multiply-adds where the processor has them: over long
@@ -157,7 +159,7 @@ TEST (PhaserEngineAgreement, ExtremesAgreeWithThePlainFormOverTenSeconds)
 
 TEST (PhaserEngineAgreement, FactoryPresetsAgreeWithThePlainFormOverTenSeconds)
 {
-    const PresetLibrary library (BinaryData::Factory_zip, (size_t) BinaryData::Factory_zipSize, "sylvaran");
+    const PresetLibrary library (SylvaranAssets::Factory_zip, (size_t) SylvaranAssets::Factory_zipSize, "sylvaran");
     const auto names = library.factoryPresetNames();
     ASSERT_FALSE (names.isEmpty());
 

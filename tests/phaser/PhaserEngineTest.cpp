@@ -6,6 +6,8 @@
 #include <random>
 #include <vector>
 
+using namespace sylvaran;
+
 namespace
 {
     constexpr double pi = 3.141592653589793;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace sylvaran;
+
 namespace
 {
     struct SylvaranParameters : testing::Test

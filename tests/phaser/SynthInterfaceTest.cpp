@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace sylvaran;
+
 using namespace GuiTestSupport;
 
 namespace
