@@ -2,7 +2,6 @@
 #include "ReferencePhaser.h"
 #include "SylvaranAudioProcessor.h"
 
-#include <SylvaranAssets.h>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
@@ -159,7 +158,8 @@ TEST (PhaserEngineAgreement, ExtremesAgreeWithThePlainFormOverTenSeconds)
 
 TEST (PhaserEngineAgreement, FactoryPresetsAgreeWithThePlainFormOverTenSeconds)
 {
-    const PresetLibrary library (SylvaranAssets::Factory_zip, (size_t) SylvaranAssets::Factory_zipSize, "sylvaran");
+    const auto& descriptor = preparedProcessor()->descriptor;
+    const PresetLibrary library (descriptor.factoryArchive, (size_t) descriptor.factoryArchiveSize, descriptor.patchExtension);
     const auto names = library.factoryPresetNames();
     ASSERT_FALSE (names.isEmpty());
 

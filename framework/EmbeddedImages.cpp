@@ -1,0 +1,34 @@
+#include "EmbeddedImages.h"
+
+JUCE_IMPLEMENT_SINGLETON (EmbeddedImages)
+
+EmbeddedImages::~EmbeddedImages()
+{
+    clearSingletonInstance();
+}
+
+void EmbeddedImages::preload (const void* data, int size)
+{
+    getInstance()->find (data, size, std::launch::async);
+}
+
+juce::Image EmbeddedImages::get (const void* data, int size)
+{
+    return getInstance()->find (data, size, std::launch::deferred).get();
+}
+
+std::shared_future<juce::Image> EmbeddedImages::find (const void* data, int size, std::launch policy)
+{
+    if (data == nullptr || size <= 0)
+        return std::async (std::launch::deferred, [] { return juce::Image(); }).share();
+
+    const std::lock_guard<std::mutex> guard (lock);
+
+    for (const auto& entry : entries)
+        if (entry.data == data)
+            return entry.image;
+
+    auto image = std::async (policy, [data, size] { return juce::ImageFileFormat::loadFrom (data, (size_t) size); }).share();
+    entries.push_back ({ data, image });
+    return image;
+}
