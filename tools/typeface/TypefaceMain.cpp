@@ -1,9 +1,11 @@
 // Turns a TrueType font into JUCE's own typeface format (after the style's
-// name, which that format does not keep), with every character
-// the font maps, each glyph's outline and advance as JUCE's FreeType reader
-// gives them, and the font's kerning pairs as JUCE reads them. A plug-in
-// builds its typefaces from this at once, without FreeType, so that opening
-// an editor never waits for JUCE's scan of the system's font folders.
+// name, which that format does not keep): the characters of Western text the
+// font maps, each glyph's outline and advance as JUCE's FreeType reader gives
+// them, and the font's kerning pairs between them as JUCE reads them. A
+// plug-in builds its typefaces from this at once, without FreeType, so that
+// opening an editor never waits for JUCE's scan of the system's font folders.
+// JUCE's format is read whole, so it keeps only these characters; any other
+// is drawn with JUCE's fallback typeface, as a character the font lacks is.
 //
 //     velmora-typeface <font.ttf> <output.typeface>
 
@@ -23,13 +25,21 @@ namespace
         FT_UInt glyph;
     };
 
+    // Printable ASCII, Latin-1, general punctuation, the euro and trade mark signs.
+    bool isWesternText (FT_ULong character)
+    {
+        return (character >= 0x20 && character <= 0x7E) || (character >= 0xA0 && character <= 0xFF)
+            || (character >= 0x2010 && character <= 0x205E) || character == 0x20AC || character == 0x2122;
+    }
+
     std::vector<Mapping> mappedCharacters (FT_Face face)
     {
         std::vector<Mapping> mappings;
         FT_UInt glyph = 0;
 
         for (auto character = FT_Get_First_Char (face, &glyph); glyph != 0; character = FT_Get_Next_Char (face, character, &glyph))
-            mappings.push_back ({ character, glyph });
+            if (isWesternText (character))
+                mappings.push_back ({ character, glyph });
 
         return mappings;
     }
