@@ -55,11 +55,4 @@ void VectorMath::sin (const double* input, double* output, int count) noexcept {
 void VectorMath::cos (const double* input, double* output, int count) noexcept { chosen.kernels.cos (input, output, count); }
 void VectorMath::exp (const double* input, double* output, int count) noexcept { chosen.kernels.exp (input, output, count); }
 
-void VectorMath::tanhPair (double& first, double& second) noexcept
-{
-    const auto result = Sleef_tanhd2_u35sse2 (_mm_set_pd (second, first));
-    first = _mm_cvtsd_f64 (result);
-    second = _mm_cvtsd_f64 (_mm_unpackhi_pd (result, result));
-}
-
 const char* VectorMath::instructionSet() noexcept { return chosen.name; }

@@ -14,10 +14,6 @@ struct VectorMath
     static void cos (const double* input, double* output, int count) noexcept;
     static void exp (const double* input, double* output, int count) noexcept;
 
-    /** tanh of two values at once, within 3.5 units in the last place: for a
-        feedback path where its latency counts, not its last bits. */
-    static void tanhPair (double& first, double& second) noexcept;
-
     /** The instruction set chosen: "avx512f", "avx2" or "sse2". */
     static const char* instructionSet() noexcept;
 };

@@ -1,5 +1,6 @@
 #include "PhaserEngine.h"
 
+#include "FeedbackTanh.h"
 #include "VectorMath.h"
 
 #include <cmath>
@@ -107,14 +108,10 @@ namespace sylvaran
             const auto inputLeft = left[n];
             const auto inputRight = right[n];
 
-            auto feedbackLeft = k * lastLeft;
-            auto feedbackRight = k * lastRight;
-            VectorMath::tanhPair (feedbackLeft, feedbackRight);
-
             // tanh (k last) / k g, with one multiplication where a division
             // would lengthen the feedback path.
-            auto x = feedbackLeft * gOverK + inputLeft;
-            auto y = feedbackRight * gOverK + inputRight;
+            auto x = FeedbackTanh::evaluate (k * lastLeft) * gOverK + inputLeft;
+            auto y = FeedbackTanh::evaluate (k * lastRight) * gOverK + inputRight;
 
             for (size_t i = 0; i < (size_t) stageCount; ++i)
             {
