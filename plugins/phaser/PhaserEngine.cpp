@@ -61,6 +61,79 @@ namespace sylvaran
         processBlock (&left, &right, 1);
     }
 
+    // Plain loops over the run: cloned for the wider instruction sets, chosen
+    // when the library is loaded.
+    [[gnu::target_clones ("avx512f", "avx2", "default")]] void PhaserEngine::computeCoefficients (const Sweep& sweep, int count) noexcept
+    {
+        auto& angles = sweeps; // the LFO's angles first, then its values, then the sweeps
+        const auto chains = stereo ? 2 : 1;
+
+        for (int n = 0; n < count; ++n)
+        {
+            lfo.phase += lfo.increment;
+
+            if (lfo.phase >= twoPi)
+                lfo.phase -= twoPi;
+
+            angles[0][(size_t) n] = lfo.wrappedAngle (0.0);
+
+            if (stereo)
+                angles[1][(size_t) n] = lfo.wrappedAngle (halfPi);
+        }
+
+        const auto bend = lfo.asymmetry - 0.5;
+
+        for (size_t chain = 0; chain < (size_t) chains; ++chain)
+        {
+            auto* values = angles[chain].data();
+
+            if (lfo.asymmetry != 0.5)
+            {
+                VectorMath::cos (values, scratch.data(), count);
+
+                for (int n = 0; n < count; ++n)
+                    values[n] = values[n] + bend * scratch[(size_t) n];
+            }
+
+            VectorMath::sin (values, values, count);
+
+            for (int n = 0; n < count; ++n)
+                values[n] = sweep.logRatio * (values[n] + 1.0) * 0.5;
+
+            VectorMath::exp (values, values, count);
+
+            for (int n = 0; n < count; ++n)
+                values[n] = values[n] * sweep.low;
+        }
+
+        if (! stereo)
+            sweeps[1] = sweeps[0];
+
+        const auto sampleRate = processSetup.sampleRate;
+        const auto limit = highestCutoffPerSampleRate * sampleRate;
+
+        for (size_t chain = 0; chain < 2; ++chain)
+        {
+            for (size_t group = 0; group < (size_t) groupCounts[chain]; ++group)
+            {
+                const auto factor = groupFactors[chain][group];
+                auto* cutoff = cutoffs[chain][group].data();
+                auto* coefficient = coefficients[chain][group].data();
+
+                for (int n = 0; n < count; ++n)
+                {
+                    cutoff[n] = limitCutoff (factor * sweeps[chain][(size_t) n], limit);
+                    coefficient[n] = pi * cutoff[n] / sampleRate;
+                }
+
+                VectorMath::tan (coefficient, coefficient, count);
+
+                for (int n = 0; n < count; ++n)
+                    coefficient[n] = AllpassStage::coefficientFromTangent (coefficient[n]);
+            }
+        }
+    }
+
     void PhaserEngine::processBlock (double* left, double* right, int numSamples) noexcept
     {
         if (stageMultipliers != groupedMultipliers || activeStages != groupedStageCount)
@@ -228,78 +301,6 @@ namespace sylvaran
         return std::exp (sweep.logRatio * (lfoValue + 1.0) * 0.5) * sweep.low;
     }
 
-    // Plain loops over the run: cloned for the wider instruction sets, chosen
-    // when the library is loaded.
-    [[gnu::target_clones ("avx512f", "avx2", "default")]] void PhaserEngine::computeCoefficients (const Sweep& sweep, int count) noexcept
-    {
-        auto& angles = sweeps; // the LFO's angles first, then its values, then the sweeps
-        const auto chains = stereo ? 2 : 1;
-
-        for (int n = 0; n < count; ++n)
-        {
-            lfo.phase += lfo.increment;
-
-            if (lfo.phase >= twoPi)
-                lfo.phase -= twoPi;
-
-            angles[0][(size_t) n] = lfo.wrappedAngle (0.0);
-
-            if (stereo)
-                angles[1][(size_t) n] = lfo.wrappedAngle (halfPi);
-        }
-
-        const auto bend = lfo.asymmetry - 0.5;
-
-        for (size_t chain = 0; chain < (size_t) chains; ++chain)
-        {
-            auto* values = angles[chain].data();
-
-            if (lfo.asymmetry != 0.5)
-            {
-                VectorMath::cos (values, scratch.data(), count);
-
-                for (int n = 0; n < count; ++n)
-                    values[n] = values[n] + bend * scratch[(size_t) n];
-            }
-
-            VectorMath::sin (values, values, count);
-
-            for (int n = 0; n < count; ++n)
-                values[n] = sweep.logRatio * (values[n] + 1.0) * 0.5;
-
-            VectorMath::exp (values, values, count);
-
-            for (int n = 0; n < count; ++n)
-                values[n] = values[n] * sweep.low;
-        }
-
-        if (! stereo)
-            sweeps[1] = sweeps[0];
-
-        const auto sampleRate = processSetup.sampleRate;
-        const auto limit = highestCutoffPerSampleRate * sampleRate;
-
-        for (size_t chain = 0; chain < 2; ++chain)
-        {
-            for (size_t group = 0; group < (size_t) groupCounts[chain]; ++group)
-            {
-                const auto factor = groupFactors[chain][group];
-                auto* cutoff = cutoffs[chain][group].data();
-                auto* coefficient = coefficients[chain][group].data();
-
-                for (int n = 0; n < count; ++n)
-                {
-                    cutoff[n] = limitCutoff (factor * sweeps[chain][(size_t) n], limit);
-                    coefficient[n] = pi * cutoff[n] / sampleRate;
-                }
-
-                VectorMath::tan (coefficient, coefficient, count);
-
-                for (int n = 0; n < count; ++n)
-                    coefficient[n] = AllpassStage::coefficientFromTangent (coefficient[n]);
-            }
-        }
-    }
 
     void PhaserEngine::clearChain (std::array<double, maximumStages>& states, double& lastOutput) noexcept
     {
