@@ -61,9 +61,7 @@ namespace sylvaran
         processBlock (&left, &right, 1);
     }
 
-    // Plain loops over the run: cloned for the wider instruction sets, chosen
-    // when the library is loaded.
-    [[gnu::target_clones ("avx512f", "avx2", "default")]] void PhaserEngine::computeCoefficients (const Sweep& sweep, int count) noexcept
+    [[gnu::always_inline]] inline void PhaserEngine::computeCoefficients (const Sweep& sweep, int count) noexcept
     {
         auto& angles = sweeps; // the LFO's angles first, then its values, then the sweeps
         const auto chains = stereo ? 2 : 1;
@@ -144,12 +142,21 @@ namespace sylvaran
         for (int start = 0; start < numSamples; start += runLength)
         {
             const auto count = std::min (runLength, numSamples - start);
-            computeCoefficients (sweep, count);
-
-            if (processorHasFma)
-                processRunWithFma (left + start, right + start, count);
-            else
-                processRunPortable (left + start, right + start, count);
+            switch (instructionSet)
+            {
+                case InstructionSet::avx512:
+                    computeCoefficientsAvx512 (sweep, count);
+                    processRunWithFma (left + start, right + start, count);
+                    break;
+                case InstructionSet::avx2WithFma:
+                    computeCoefficientsAvx2 (sweep, count);
+                    processRunWithFma (left + start, right + start, count);
+                    break;
+                case InstructionSet::portable:
+                    computeCoefficientsPortable (sweep, count);
+                    processRunPortable (left + start, right + start, count);
+                    break;
+            }
         }
     }
 
@@ -226,14 +233,40 @@ namespace sylvaran
         }
     }
 
-    // The chains are latency-bound: fused multiply-adds, where the processor has
-    // them, shorten every stage.
-    const bool PhaserEngine::processorHasFma = []
+    // The instruction sets are chosen when the library is loaded (not through
+    // ifunc resolvers, which run before a sanitizer's run-time library is up).
+    const PhaserEngine::InstructionSet PhaserEngine::instructionSet = []
     {
         __builtin_cpu_init(); // this may run before the run-time library's own constructors
-        return __builtin_cpu_supports ("avx2") && __builtin_cpu_supports ("fma");
+
+        if (__builtin_cpu_supports ("avx512f"))
+            return InstructionSet::avx512;
+
+        if (__builtin_cpu_supports ("avx2") && __builtin_cpu_supports ("fma"))
+            return InstructionSet::avx2WithFma;
+
+        return InstructionSet::portable;
     }();
 
+    // The coefficient pass is plain loops over the run: compiled for the wider
+    // vectors too.
+    [[gnu::target ("avx512f")]] void PhaserEngine::computeCoefficientsAvx512 (const Sweep& sweep, int count) noexcept
+    {
+        computeCoefficients (sweep, count);
+    }
+
+    [[gnu::target ("avx2")]] void PhaserEngine::computeCoefficientsAvx2 (const Sweep& sweep, int count) noexcept
+    {
+        computeCoefficients (sweep, count);
+    }
+
+    void PhaserEngine::computeCoefficientsPortable (const Sweep& sweep, int count) noexcept
+    {
+        computeCoefficients (sweep, count);
+    }
+
+    // The chains are latency-bound: fused multiply-adds, where the processor
+    // has them, shorten every stage.
     [[gnu::always_inline]] inline void PhaserEngine::processRun (double* left, double* right, int count) noexcept
     {
         switch (activeStages)

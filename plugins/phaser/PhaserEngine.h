@@ -89,15 +89,27 @@ namespace sylvaran
             multipliers or of the stage count. */
         void groupStages() noexcept;
 
-        /** The LFO's next samples, their sweeps and the coefficient of every
-            stage group at each of them. */
-        void computeCoefficients (const Sweep& sweep, int count) noexcept;
+        enum class InstructionSet
+        {
+            portable,
+            avx2WithFma,
+            avx512
+        };
 
-        /** Both chains over a run of samples whose coefficients are computed. */
+        static const InstructionSet instructionSet; // the widest this processor has
+
+        /** The LFO's next samples, their sweeps and the coefficient of every
+            stage group at each of them; compiled for each instruction set. */
+        void computeCoefficients (const Sweep& sweep, int count) noexcept;
+        void computeCoefficientsAvx512 (const Sweep& sweep, int count) noexcept;
+        void computeCoefficientsAvx2 (const Sweep& sweep, int count) noexcept;
+        void computeCoefficientsPortable (const Sweep& sweep, int count) noexcept;
+
+        /** Both chains over a run of samples whose coefficients are computed;
+            compiled with and without fused multiply-adds. */
         void processRun (double* left, double* right, int count) noexcept;
         void processRunWithFma (double* left, double* right, int count) noexcept;
         void processRunPortable (double* left, double* right, int count) noexcept;
-        static const bool processorHasFma;
 
         template <int stageCount>
         void processChains (double* left, double* right, int count) noexcept;
