@@ -71,15 +71,16 @@ namespace dravolin
     double FlangerEngine::processSide (int side, double input, double lfoValue) noexcept
     {
         auto& line = delayLines[(size_t) side];
-        auto looped = feedback * lastOutput[(size_t) side] + input;
+        const auto recirculated = feedback * lastOutput[(size_t) side];
+        auto looped = recirculated + input;
 
         // A non-finite input sample would circulate in the loop for good (even
-        // at feedback 0, since 0 x NaN is NaN): the line takes silence in its
-        // place, so the output is clean again from the next sample on. Finite
-        // input short of overflowing a double never takes this branch, so its
+        // at feedback 0, since 0 x NaN is NaN): the line takes it as silence,
+        // so the output is clean again from the next sample on. Finite input
+        // short of overflowing a double never takes this branch, so its
         // results are untouched.
         if (! std::isfinite (looped)) [[unlikely]]
-            looped = 0.0;
+            looped = std::isfinite (recirculated) ? recirculated : 0.0;
 
         line.pushSample (0, looped);
         const auto delayed = line.popSample (0, delayInSamples (lfoValue));
