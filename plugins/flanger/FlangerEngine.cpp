@@ -12,6 +12,7 @@ namespace dravolin
     void FlangerEngine::prepare (const juce::dsp::ProcessSpec& newSetup)
     {
         processSetup = newSetup;
+        samplesPerMs = processSetup.sampleRate / 1000.0;
         lfo.processSetup = processSetup;
         lfo.phase = 0.0;
 
@@ -60,8 +61,7 @@ namespace dravolin
 
     double FlangerEngine::delayInSamples (double lfoValue) const noexcept
     {
-        const auto delay = ((lfoValue * 0.5 + 0.5) * sweepMsPerColour * color + minimumDelayMs)
-                         * (processSetup.sampleRate / 1000.0);
+        const auto delay = ((lfoValue * 0.5 + 0.5) * sweepMsPerColour * color + minimumDelayMs) * samplesPerMs;
 
         // The line limits a finite delay to its length itself, but a NaN (from
         // a host's sample rate of 0, say) would become a wild read index.

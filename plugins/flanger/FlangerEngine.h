@@ -49,6 +49,7 @@ namespace dravolin
         std::array<double, 2> lastOutput { 0.0, 0.0 };          // each line's previous output, the feedback source
         AsymmetricLfo lfo;
         juce::dsp::ProcessSpec processSetup { 48000.0, 0, 0 }; // sample rate for the sweep's milliseconds
+        double samplesPerMs = 48.0;                             // processSetup's sample rate / 1000
         int sineMode = 0;                                       // 1: sine, 0: triangle
         bool stereo = true;                                     // right LFO read an eighth of a cycle ahead
         double color = 1.0;                                     // sweep width factor
