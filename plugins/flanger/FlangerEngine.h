@@ -18,8 +18,8 @@ namespace dravolin
     {
         using DelayLine = juce::dsp::DelayLine<double, juce::dsp::DelayLineInterpolationTypes::Lagrange3rd>;
 
-        /** Fixed whatever the sample rate; the sweep never needs more than a
-            few hundred samples of it. */
+        /** Fixed whatever the sample rate; the sweep reads at most 2.8 ms
+            back, far less than this up to very high rates. */
         static constexpr int maximumDelaySamples = 96000;
         static constexpr double minimumDelayMs = 0.8;
         static constexpr double sweepMsPerColour = 2.5;
