@@ -90,11 +90,7 @@ namespace corvessa
         if (buffer.getNumChannels() >= 1)
         {
             const auto numSamples = buffer.getNumSamples();
-            auto* samples = buffer.getWritePointer (0);
-
-            for (int i = 0; i < numSamples; ++i)
-                samples[i] = engine.processSample (samples[i]);
-
+            engine.process (buffer.getWritePointer (0), numSamples);
             engine.clearNonFiniteBands();
 
             if (buffer.getNumChannels() >= 2)

@@ -12,7 +12,7 @@ namespace corvessa
         resonance follows from its centre frequency.
 
         A plain structure: the processor's per-block update writes the settings,
-        processSample reads them once per sample. */
+        process reads them once per block. */
     struct ResonatorBank
     {
         using Band = juce::dsp::StateVariableTPTFilter<double>;
@@ -67,18 +67,9 @@ namespace corvessa
             return juce::jlimit (0.4, 1.0, 0.4 + (lowFrequency - 250.0) * 0.6 / 500.0);
         }
 
-        /** One sample of the first channel in, the output out. */
-        double processSample (double input) noexcept
-        {
-            const auto lowWeight = lowBandWeightFor (bands[0].getCutoffFrequency());
-            const auto low = bands[0].processSample (0, input);
-            const auto mid = bands[1].processSample (0, input);
-            const auto high = bands[2].processSample (0, input);
-            lastBandOutputs = { low, mid, high };
-
-            const auto resonated = low * bandGains[0] * lowWeight + mid * bandGains[1] + high * bandGains[2];
-            return (1.0 - dryWet) * input + dryWet * resonated;
-        }
+        /** Replaces each sample of the first channel with the output. The
+            settings hold for the whole block. */
+        void process (double* samples, int numSamples) noexcept;
 
         /** Clears every band whose latest output was not finite. Call it after
             each block: a NaN or infinity that reached a band stays in its state

@@ -15,6 +15,13 @@ namespace
     constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
     constexpr double infinity = std::numeric_limits<double>::infinity();
 
+    /** One sample through the bank, as a block of one. */
+    double step (ResonatorBank& bank, double input)
+    {
+        bank.process (&input, 1);
+        return input;
+    }
+
     void setRow (ResonatorBank& bank, int row)
     {
         const auto& f = ResonatorBank::formantPatterns[(size_t) row];
@@ -28,19 +35,15 @@ namespace
         void SetUp() override { bank.prepare (48000.0, 8192); }
 
         /** Runs blocks of blockSize through the bank as the processor does. */
-        std::vector<double> render (const std::vector<double>& input, size_t blockSize)
+        std::vector<double> render (std::vector<double> samples, size_t blockSize)
         {
-            std::vector<double> output;
-
-            for (size_t i = 0; i < input.size(); ++i)
+            for (size_t start = 0; start < samples.size(); start += blockSize)
             {
-                output.push_back (bank.processSample (input[i]));
-
-                if ((i + 1) % blockSize == 0)
-                    bank.clearNonFiniteBands();
+                bank.process (samples.data() + start, (int) std::min (blockSize, samples.size() - start));
+                bank.clearNonFiniteBands();
             }
 
-            return output;
+            return samples;
         }
     };
 }
@@ -101,7 +104,7 @@ TEST_F (PreparedBank, PrepareTunesTheDefaultBands)
     setRow (bank, 0);
     bank.bandGains = { 0.2, 0.3, 0.4 };
     bank.dryWet = 0.9;
-    bank.processSample (0.7);
+    step (bank, 0.7);
 
     bank.prepare (44100.0, 8192);
 
@@ -118,7 +121,7 @@ TEST_F (PreparedBank, PrepareTunesTheDefaultBands)
 
     EXPECT_EQ (bank.dryWet, 0.5);
     EXPECT_EQ (ResonatorBank::lowBandWeightFor (bank.bands[0].getCutoffFrequency()), 1.0);
-    EXPECT_EQ (bank.processSample (0.0), 0.0); // the states were cleared
+    EXPECT_EQ (step (bank, 0.0), 0.0); // the states were cleared
 }
 
 TEST_F (PreparedBank, FollowsTheEquationsSampleBySample)
@@ -131,6 +134,7 @@ TEST_F (PreparedBank, FollowsTheEquationsSampleBySample)
              { 44100.0, 8, { 0.0, 1.55, 0.37 }, 0.84 },
              { 8000.0, 0, { 2.0, 2.0, 2.0 }, 0.7 },
              { 384000.0, 11, { 0.5, 1.2, 2.0 }, 0.25 },
+             { 96000.0, 11, { 0.5, 1.2, 2.0 }, 0.25 }, // the same row at a new rate
          })
     {
         bank.prepare (c.sampleRate, 8192);
@@ -148,7 +152,7 @@ TEST_F (PreparedBank, FollowsTheEquationsSampleBySample)
         for (const auto sample : noise (4000, 11))
         {
             const auto expected = reference.process (sample);
-            ASSERT_NEAR (bank.processSample (sample), expected, 1e-12) << c.sampleRate << " Hz, row " << c.row;
+            ASSERT_NEAR (step (bank, sample), expected, 1e-12) << c.sampleRate << " Hz, row " << c.row;
             largestWet = std::max (largestWet, std::abs (expected - (1.0 - c.dryWet) * sample));
         }
 
@@ -163,7 +167,7 @@ TEST_F (PreparedBank, DryWetZeroGivesTheInputExactly)
     bank.dryWet = 0.0;
 
     for (const auto sample : noise (4800, 3))
-        ASSERT_EQ (bank.processSample (sample), sample);
+        ASSERT_EQ (step (bank, sample), sample);
 }
 
 TEST_F (PreparedBank, AllGainsZeroFullyWetIsSilence)
@@ -172,7 +176,7 @@ TEST_F (PreparedBank, AllGainsZeroFullyWetIsSilence)
     bank.dryWet = 1.0;
 
     for (const auto sample : noise (4800, 4))
-        ASSERT_EQ (bank.processSample (sample), 0.0);
+        ASSERT_EQ (step (bank, sample), 0.0);
 }
 
 TEST_F (PreparedBank, APatternChangeKeepsTheBandsRinging)
@@ -182,18 +186,18 @@ TEST_F (PreparedBank, APatternChangeKeepsTheBandsRinging)
     reference.dryWet = 1.0;
 
     for (const auto sample : noise (2000, 5))
-        ASSERT_NEAR (bank.processSample (sample), reference.process (sample), 1e-12);
+        ASSERT_NEAR (step (bank, sample), reference.process (sample), 1e-12);
 
     // Silence after the change: whatever comes out is the old ringing, heard
     // through the new pattern's bands.
     setRow (bank, 8);
     reference.setRow (8);
-    const auto first = bank.processSample (0.0);
+    const auto first = step (bank, 0.0);
     EXPECT_NEAR (first, reference.process (0.0), 1e-12);
     EXPECT_GT (std::abs (first), 1e-3);
 
     for (int i = 1; i < 500; ++i)
-        ASSERT_NEAR (bank.processSample (0.0), reference.process (0.0), 1e-12) << i;
+        ASSERT_NEAR (step (bank, 0.0), reference.process (0.0), 1e-12) << i;
 }
 
 TEST_F (PreparedBank, RecoversFromNonFiniteInputWithinOneBlockChangingNoFiniteResult)
@@ -215,7 +219,7 @@ TEST_F (PreparedBank, RecoversFromNonFiniteInputWithinOneBlockChangingNoFiniteRe
 
             for (size_t i = 0; i < input.size(); ++i)
             {
-                const auto expected = unguarded.processSample (input[i]);
+                const auto expected = step (unguarded, input[i]);
 
                 if (std::isfinite (expected))
                     ASSERT_EQ (output[i], expected) << bad << " at " << badAt << ", sample " << i;
@@ -224,7 +228,7 @@ TEST_F (PreparedBank, RecoversFromNonFiniteInputWithinOneBlockChangingNoFiniteRe
                         << bad << " at " << badAt << ", sample " << i;
             }
 
-            EXPECT_FALSE (std::isfinite (unguarded.processSample (0.1))); // without the guard, lost for good
+            EXPECT_FALSE (std::isfinite (step (unguarded, 0.1))); // without the guard, lost for good
         }
     }
 }
@@ -243,7 +247,7 @@ TEST_F (PreparedBank, StaysFiniteAtEverySampleRateOfTheRange)
             double largest = 0.0;
 
             for (const auto sample : noise (2000, (unsigned) row))
-                largest = std::max (largest, std::abs (bank.processSample (sample)));
+                largest = std::max (largest, std::abs (step (bank, sample)));
 
             ASSERT_TRUE (std::isfinite (largest)) << sampleRate << " Hz, row " << row;
             EXPECT_LT (largest, 100.0) << sampleRate << " Hz, row " << row;
