@@ -1,0 +1,20 @@
+#include "HostedPlugins.h"
+
+const std::vector<HostedPlugin>& hostedPlugins()
+{
+    static const std::vector<HostedPlugin> rows {
+        { "Sylvaran", "sylvaran", "Fx|Modulation|Stereo",
+          { { "PHASE COLOR", "0.00 %" }, { "PHASE STEREO", "On" }, { "PH LFO ASYMETRY", "45.00 %" },
+            { "PH NB STAGES", "4" }, { "PH LFO FREQ", "0.10 Hz" }, { "PH LFO FREQ SYNCED", "4/1" },
+            { "PH WET AMOUNT", "100.00 %" }, { "PH SPREAD", "0" }, { "PH SYNC", "Off" } },
+          { "PHASE COLOR=0.8", "PH NB STAGES=1", "PH SPREAD=0.5", "PH LFO ASYMETRY=0.5", "PH LFO FREQ=0.2",
+            "PH WET AMOUNT=0.7", "PHASE STEREO=1" },
+          "PH WET AMOUNT=0", "PhaseWetAmount" },
+        { "Corvessa", "Corvessa", "Fx|Modulation",
+          { { "RE LOW", "1.00" }, { "RE MID", "1.00" }, { "RE HIGH", "1.00" }, { "RE PAT", "3.00" },
+            { "RE DRY/WET", "50.00 %" } },
+          { "RE LOW=0.5", "RE MID=0.75", "RE HIGH=0.3", "RE PAT=0.7", "RE DRY/WET=0.8" },
+          "RE DRY/WET=0", "ResDryWet", true },
+    };
+    return rows;
+}
