@@ -8,6 +8,7 @@
 # own files.
 
 set(VELMORA_SHARED_RESOURCES_DIR "${CMAKE_CURRENT_LIST_DIR}/../resources/shared")
+set(VELMORA_CMAKE_DIR "${CMAKE_CURRENT_LIST_DIR}")
 
 # Settings every JUCE target of the project shares, deliverables and tools alike.
 function(velmora_juce_settings target)
@@ -54,8 +55,8 @@ endfunction()
 # getName() returns; PROCESSOR is the class the bundle's factory creates,
 # declared in the folder's <processor class>.h.
 #
-# The product joins the global property VELMORA_PLUGINS, which the tests,
-# benchmarks and tools walk. Targets: <Name>Code, the plug-in's own code with its assets (namespace
+# The product and its processor join the global properties VELMORA_PLUGINS and
+# VELMORA_PLUGIN_PROCESSORS, which the tests, benchmarks and tools walk. Targets: <Name>Code, the plug-in's own code with its assets (namespace
 # <Name>Assets, header <Name>Assets.h), which tests, benchmarks and tools
 # link, any number of plug-ins in one program; <Name>_VST3, the bundle.
 function(velmora_add_plugin)
@@ -64,6 +65,7 @@ function(velmora_add_plugin)
     set(target ${ARG_PRODUCT})
     set(code ${ARG_PRODUCT}Code)
     set_property(GLOBAL APPEND PROPERTY VELMORA_PLUGINS ${ARG_PRODUCT})
+    set_property(GLOBAL APPEND PROPERTY VELMORA_PLUGIN_PROCESSORS ${ARG_PROCESSOR})
 
     # Factory presets: readable XML in presets/, packed as plug-in states.
     file(GLOB preset_sources CONFIGURE_DEPENDS "${folder}/presets/*.xml")
@@ -135,5 +137,7 @@ juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
     # Hosts find user plug-ins in ~/.vst3; tests find the built bundle through
     # $<GENEX_EVAL:$<TARGET_PROPERTY:<Name>_VST3,JUCE_PLUGIN_ARTEFACT_FILE>>.
     get_target_property(bundle ${target}_VST3 JUCE_PLUGIN_ARTEFACT_FILE)
-    install(DIRECTORY "${bundle}" DESTINATION "$ENV{HOME}/.vst3" USE_SOURCE_PERMISSIONS)
+    install(CODE "set(bundle \"${bundle}\")
+                  set(destination \"\$ENV{HOME}/.vst3\")
+                  include(\"${VELMORA_CMAKE_DIR}/InstallBundle.cmake\")")
 endfunction()
