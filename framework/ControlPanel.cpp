@@ -88,11 +88,14 @@ void ControlPanel::setupButton (CustomButton& button, std::unique_ptr<ButtonAtta
         attachment = std::make_unique<ButtonAttachment> (processor.valueTreeState, paramID, button);
 }
 
-void ControlPanel::setupRadioPair (CustomButton& first, CustomButton& second, int groupId, bool firstOn)
+void ControlPanel::setupRadioPair (CustomButton& first, CustomButton& second, int groupId, const juce::String& firstParamID)
 {
     // A button that is on when it joins the group turns off the ones already in it.
     first.setRadioGroupId (groupId, juce::sendNotification);
     second.setRadioGroupId (groupId, juce::sendNotification);
+
+    const auto* firstValue = processor.valueTreeState.getRawParameterValue (firstParamID);
+    const auto firstOn = firstValue != nullptr && firstValue->load() > 0.5f;
     (firstOn ? first : second).setToggleState (true, juce::sendNotification);
 }
 

@@ -41,10 +41,12 @@ protected:
                       const juce::String& text, juce::Colour buttonOnColour);
 
     /** Makes two set-up buttons a radio pair in the group, first then
-        second, and switches on the first if firstOn, else the second, with
-        click and state notifications: the pair's parameters then change only
-        if not exactly one of them was on. */
-    void setupRadioPair (CustomButton& first, CustomButton& second, int groupId, bool firstOn);
+        second, and then switches on the first if its parameter (firstParamID)
+        is above 0.5, else the second, with click and state notifications: the
+        pair's parameters change only if not exactly one of them was on. The
+        parameter is read after both have joined, since a second that joins
+        while on turns the first off and writes 0 to its parameter. */
+    void setupRadioPair (CustomButton& first, CustomButton& second, int groupId, const juce::String& firstParamID);
 
     /** A centred black label in Roboto Bold at size × 1.53 pixels. */
     void setupLabel (juce::Label&, float size, const juce::String& text);
