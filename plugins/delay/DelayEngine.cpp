@@ -57,17 +57,24 @@ namespace kestrune
         const auto rightMs = stereo ? smoothedDelayMs - flutterMs : smoothedDelayMs + flutterMs;
         const auto samplesPerMs = spec.sampleRate / 1000.0;
 
+        // A sample that is not finite reaches the lines as silence: it would stay
+        // there for as long as the time reaches back to it and, through the
+        // interpolation, leave the filters' states not a number for good. The
+        // dry path still passes it on as it came.
+        const auto heardLeft = std::isfinite (left) ? left : 0.0;
+        const auto heardRight = std::isfinite (right) ? right : 0.0;
+
         double leftInput, rightInput;
 
         if (stereo)
         {
             // Ping-pong: only the left side hears the input; each side echoes the other.
-            leftInput = left + lastOutput[1] * feedback;
+            leftInput = heardLeft + lastOutput[1] * feedback;
             rightInput = lastOutput[0] * feedback;
         }
         else
         {
-            const auto mono = (left + right) * 0.5;
+            const auto mono = (heardLeft + heardRight) * 0.5;
             leftInput = mono + lastOutput[0] * feedback;
             rightInput = mono + lastOutput[1] * feedback;
         }
@@ -84,9 +91,7 @@ namespace kestrune
         auto& line = delayLines[side];
         const auto read = line.popSample (0, delaySamples);
 
-        // A value that is not finite would stay in the line for as long as the
-        // time reaches back to it and, through the interpolation, leave the
-        // filters' states not a number for good: the line keeps silence instead.
+        // Finite inputs near the largest double can still add up to infinity.
         line.pushSample (0, std::isfinite (lineInput) ? lineInput : 0.0);
 
         auto wet = softClip (highPassFilters[side].processSample (lowPassFilters[side].processSample (read)));
