@@ -8,6 +8,7 @@
 # own files.
 
 set(VELMORA_SHARED_RESOURCES_DIR "${CMAKE_CURRENT_LIST_DIR}/../resources/shared")
+set(VELMORA_CMAKE_DIR "${CMAKE_CURRENT_LIST_DIR}")
 
 # Settings every JUCE target of the project shares, deliverables and tools alike.
 function(velmora_juce_settings target)
@@ -136,5 +137,7 @@ juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
     # Hosts find user plug-ins in ~/.vst3; tests find the built bundle through
     # $<GENEX_EVAL:$<TARGET_PROPERTY:<Name>_VST3,JUCE_PLUGIN_ARTEFACT_FILE>>.
     get_target_property(bundle ${target}_VST3 JUCE_PLUGIN_ARTEFACT_FILE)
-    install(DIRECTORY "${bundle}" DESTINATION "$ENV{HOME}/.vst3" USE_SOURCE_PERMISSIONS)
+    install(CODE "set(bundle \"${bundle}\")
+                  set(destination \"\$ENV{HOME}/.vst3\")
+                  include(\"${VELMORA_CMAKE_DIR}/InstallBundle.cmake\")")
 endfunction()

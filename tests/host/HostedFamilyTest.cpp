@@ -1,9 +1,12 @@
 #include "HostedPlugins.h"
 #include "OfflineRenderer.h"
 #include "PluginHost.h"
+#include "TestAudio.h"
 
 #include <gtest/gtest.h>
-#include <random>
+
+using TestAudio::identical;
+using TestAudio::stereoNoise;
 
 namespace
 {
@@ -89,31 +92,6 @@ namespace
     constexpr double steppedAt (int controllerValue, int maximum)
     {
         return (int) (controllerValue / (double) maximum * 100.0 + 0.5) / 100.0;
-    }
-
-    juce::AudioBuffer<float> stereoNoise (unsigned seed, int numSamples)
-    {
-        std::mt19937 generator (seed);
-        std::uniform_real_distribution<float> uniform (-0.5f, 0.5f);
-        juce::AudioBuffer<float> noise (2, numSamples);
-
-        for (int c = 0; c < 2; ++c)
-            for (int i = 0; i < numSamples; ++i)
-                noise.setSample (c, i, uniform (generator));
-
-        return noise;
-    }
-
-    bool identical (const juce::AudioBuffer<float>& a, const juce::AudioBuffer<float>& b)
-    {
-        if (a.getNumChannels() != b.getNumChannels() || a.getNumSamples() != b.getNumSamples())
-            return false;
-
-        for (int c = 0; c < a.getNumChannels(); ++c)
-            if (std::memcmp (a.getReadPointer (c), b.getReadPointer (c), sizeof (float) * (size_t) a.getNumSamples()) != 0)
-                return false;
-
-        return true;
     }
 
     std::string productName (const testing::TestParamInfo<HostedPlugin>& info) { return info.param.product; }
