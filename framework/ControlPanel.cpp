@@ -115,6 +115,33 @@ void ControlPanel::rescaleLabelFont (juce::Label& label, float size) const
     label.setFont (labelFont ((float) juce::roundToInt (designScale().y * (size * labelFontScale))));
 }
 
+void ControlPanel::setupSyncedKnobPair (SyncedKnobPair& pair, float labelSize)
+{
+    const auto& texts = pair.syncButton.getToggleState() ? pair.syncedRange : pair.freeRange;
+    setupLabel (pair.rangeMinLabel, labelSize, texts.low);
+    setupLabel (pair.rangeMaxLabel, labelSize, texts.high);
+
+    pair.syncButton.onClick = [this, &pair] { updateSyncDisplay (pair); };
+}
+
+void ControlPanel::placeSyncedKnob (SyncedKnobPair& pair, juce::Rectangle<float> design)
+{
+    auto& shownKnob = pair.syncButton.getToggleState() ? pair.syncedKnob : pair.freeKnob;
+    shownKnob.setBounds (scaledFromDesign (design));
+}
+
+void ControlPanel::updateSyncDisplay (SyncedKnobPair& pair)
+{
+    const bool synced = pair.syncButton.getToggleState();
+    pair.freeKnob.setVisible (! synced);
+    pair.syncedKnob.setVisible (synced);
+    resized();
+
+    const auto& texts = synced ? pair.syncedRange : pair.freeRange;
+    pair.rangeMinLabel.setText (texts.low, juce::dontSendNotification);
+    pair.rangeMaxLabel.setText (texts.high, juce::dontSendNotification);
+}
+
 void ControlPanel::setupZoomHint()
 {
     addAndMakeVisible (zoomHintLabel);
