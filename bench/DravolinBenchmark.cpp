@@ -1,5 +1,5 @@
-#include "BenchmarkSupport.h"
 #include "DravolinAudioProcessor.h"
+#include "EffectBenchmark.h"
 
 // Dravolin at its most expensive settings (sine, stereo, colour 0.8, feedback
 // 0.9) against JUCE's own chorus set up as a flanger: a centre delay of
@@ -7,23 +7,24 @@
 // with feedback.
 namespace
 {
-    using namespace BenchmarkSupport;
+    using namespace EffectBenchmark;
 
     template <typename Sample>
     void dravolinWorstCase (benchmark::State& state)
     {
-        const auto processor = preparedStereo<dravolin::DravolinAudioProcessor>();
-        auto& parameters = processor->valueTreeState;
-        set (parameters, "FlaSinus", 1.0f);
-        set (parameters, "FlaTriangle", 0.0f);
-        set (parameters, "FlaStereoMode", 1.0f);
-        set (parameters, "FlaColor", 0.8f);
-        set (parameters, "FlaFeedBack", 0.9f);
-        set (parameters, "FlaLfoAsym", 0.66f);
-        set (parameters, "FlaLfoFreq", 1.0f);
-        set (parameters, "FlaWetAmount", 0.5f);
+        dravolin::DravolinAudioProcessor processor;
+        prepareStereo (processor);
+        auto& parameters = processor.valueTreeState;
+        setParameter (parameters, "FlaSinus", 1.0f);
+        setParameter (parameters, "FlaTriangle", 0.0f);
+        setParameter (parameters, "FlaStereoMode", 1.0f);
+        setParameter (parameters, "FlaColor", 0.8f);
+        setParameter (parameters, "FlaFeedBack", 0.9f);
+        setParameter (parameters, "FlaLfoAsym", 0.66f);
+        setParameter (parameters, "FlaLfoFreq", 1.0f);
+        setParameter (parameters, "FlaWetAmount", 0.5f);
 
-        runBlocks<Sample> (state, *processor);
+        runProcessor<Sample> (state, processor);
     }
 
     void juceChorusAsFlanger (benchmark::State& state)

@@ -1,25 +1,32 @@
-#include "BenchmarkSupport.h"
+#include "EffectBenchmark.h"
 #include "SylvaranAudioProcessor.h"
 
 // Sylvaran at its most expensive settings (eight stages per chain, stereo,
 // colour 1, spread 2) against JUCE's own phaser on the same audio.
 namespace
 {
-    using namespace BenchmarkSupport;
+    using namespace EffectBenchmark;
+
+    std::unique_ptr<sylvaran::SylvaranAudioProcessor> mostExpensiveSylvaran()
+    {
+        auto processor = std::make_unique<sylvaran::SylvaranAudioProcessor>();
+        prepareStereo (*processor);
+
+        auto& tree = processor->valueTreeState;
+        setParameter (tree, "PhaseNbStageActive", 8.0f);
+        setParameter (tree, "PhaseStereo", 1.0f);
+        setParameter (tree, "PhaseColor", 1.0f);
+        setParameter (tree, "PhaseSpread", 2.0f);
+        setParameter (tree, "PhaseLfoAsymetry", 0.66f);
+        setParameter (tree, "PhaseLfoFrequency", 0.5f);
+        return processor;
+    }
 
     template <typename Sample>
     void sylvaranWorstCase (benchmark::State& state)
     {
-        const auto processor = preparedStereo<sylvaran::SylvaranAudioProcessor>();
-        auto& parameters = processor->valueTreeState;
-        set (parameters, "PhaseNbStageActive", 8.0f);
-        set (parameters, "PhaseStereo", 1.0f);
-        set (parameters, "PhaseColor", 1.0f);
-        set (parameters, "PhaseSpread", 2.0f);
-        set (parameters, "PhaseLfoAsymetry", 0.66f);
-        set (parameters, "PhaseLfoFrequency", 0.5f);
-
-        runBlocks<Sample> (state, *processor);
+        const auto processor = mostExpensiveSylvaran();
+        runProcessor<Sample> (state, *processor);
     }
 
     void juceDspPhaser (benchmark::State& state)

@@ -29,12 +29,8 @@ namespace dravolin
         setupButton (triangleButton, triangleAttachment, "FlaTriangle", "TRIANGLE", buttonOnColour);
         setupButton (stereoButton, stereoAttachment, "FlaStereoMode", "STEREO", buttonOnColour);
 
-        // The pair opens on the wave FlaSinus names once both buttons have
-        // joined the group: TRIANGLE joining while on turns SINUS off, so with
-        // both parameters on, the triangle it is.
-        const bool sinusOn = processorToUse.raw.sinus->load() > 0.5f;
-        const bool triangleOn = processorToUse.raw.triangle->load() > 0.5f;
-        setupRadioPair (sinusButton, triangleButton, waveRadioGroup, sinusOn && ! triangleOn);
+        // The DSP follows FlaSinus alone, so the pair opens on the wave it plays.
+        setupRadioPair (sinusButton, triangleButton, waveRadioGroup, "FlaSinus");
 
         setupZoomHint();
     }

@@ -1,15 +1,12 @@
-#pragma once
+#include "MireluneAudioProcessor.h"
 
 #include <benchmark/benchmark.h>
-#include <juce_audio_processors/juce_audio_processors.h>
-#include <juce_dsp/juce_dsp.h>
-#include <memory>
 #include <random>
 
-// What every effect's suite shares: 48 kHz stereo in 512-sample blocks, the
-// same noise, a processor prepared as a DAW prepares it, and the counter
-// "realtime_factor", seconds of audio per second of CPU time.
-namespace BenchmarkSupport
+// Mirelune at its most expensive settings (sine, stereo, depth 1) against
+// JUCE's own chorus on the same audio. The counter "realtime_factor" is
+// seconds of audio per second of CPU time.
+namespace
 {
     constexpr double sampleRate = 48000.0;
     constexpr int blockSize = 512;
@@ -29,37 +26,43 @@ namespace BenchmarkSupport
         return buffer;
     }
 
-    inline void reportRealTimeFactor (benchmark::State& state)
+    void reportRealTimeFactor (benchmark::State& state)
     {
         const auto audioSeconds = (double) state.iterations() * blockSize / sampleRate;
         state.counters["realtime_factor"] = benchmark::Counter (audioSeconds, benchmark::Counter::kIsRate);
     }
 
-    /** A new processor on stereo buses, prepared for the benchmark's rate and block size. */
-    template <typename Processor>
-    std::unique_ptr<Processor> preparedStereo()
+    std::unique_ptr<mirelune::MireluneAudioProcessor> mostExpensiveMirelune()
     {
-        auto processor = std::make_unique<Processor>();
+        auto processor = std::make_unique<mirelune::MireluneAudioProcessor>();
         juce::AudioProcessor::BusesLayout stereo;
         stereo.inputBuses.add (juce::AudioChannelSet::stereo());
         stereo.outputBuses.add (juce::AudioChannelSet::stereo());
         processor->setBusesLayout (stereo);
         processor->setRateAndBufferSizeDetails (sampleRate, blockSize);
         processor->prepareToPlay (sampleRate, blockSize);
+
+        const auto set = [&] (const char* paramID, float value)
+        {
+            auto* parameter = processor->valueTreeState.getParameter (paramID);
+            parameter->setValueNotifyingHost (parameter->convertTo0to1 (value));
+        };
+
+        // The bent sine costs a cosine beyond the plain one.
+        set ("ChoSinus", 1.0f);
+        set ("ChoTriangle", 0.0f);
+        set ("ChoStereoMode", 1.0f);
+        set ("ChoDepth", 1.0f);
+        set ("ChoAsym", 0.7f);
+        set ("ChoLfoFreq", 1.5f);
+        set ("ChoWetAmount", 0.5f);
         return processor;
     }
 
-    /** Sets a parameter in its own units, as a host would. */
-    inline void set (juce::AudioProcessorValueTreeState& state, const char* paramID, float value)
+    template <typename Sample>
+    void mireluneWorstCase (benchmark::State& state)
     {
-        auto* parameter = state.getParameter (paramID);
-        parameter->setValueNotifyingHost (parameter->convertTo0to1 (value));
-    }
-
-    /** Runs the processor on the same noise block for every iteration. */
-    template <typename Sample, typename Processor>
-    void runBlocks (benchmark::State& state, Processor& processor)
-    {
+        const auto processor = mostExpensiveMirelune();
         const auto input = noise<Sample>();
         auto buffer = input;
         juce::MidiBuffer midi;
@@ -67,17 +70,23 @@ namespace BenchmarkSupport
         for (auto _ : state)
         {
             buffer.makeCopyOf (input, true);
-            processor.processBlock (buffer, midi);
+            processor->processBlock (buffer, midi);
             benchmark::DoNotOptimize (buffer.getReadPointer (0));
         }
 
         reportRealTimeFactor (state);
     }
 
-    /** Runs one of JUCE's own juce::dsp processors on the same noise. */
-    template <typename DspProcessor>
-    void runJuceDsp (benchmark::State& state, DspProcessor& dsp)
+    void juceDspChorus (benchmark::State& state)
     {
+        juce::dsp::Chorus<float> chorus;
+        chorus.prepare ({ sampleRate, (juce::uint32) blockSize, (juce::uint32) channels });
+        chorus.setRate (1.5f);
+        chorus.setDepth (1.0f);
+        chorus.setCentreDelay (7.0f);
+        chorus.setFeedback (0.0f);
+        chorus.setMix (0.5f);
+
         const auto input = noise<float>();
         auto buffer = input;
 
@@ -85,10 +94,14 @@ namespace BenchmarkSupport
         {
             buffer.makeCopyOf (input, true);
             juce::dsp::AudioBlock<float> block (buffer);
-            dsp.process (juce::dsp::ProcessContextReplacing<float> (block));
+            chorus.process (juce::dsp::ProcessContextReplacing<float> (block));
             benchmark::DoNotOptimize (buffer.getReadPointer (0));
         }
 
         reportRealTimeFactor (state);
     }
 }
+
+BENCHMARK (mireluneWorstCase<float>)->Name ("Mirelune/float");
+BENCHMARK (mireluneWorstCase<double>)->Name ("Mirelune/double");
+BENCHMARK (juceDspChorus)->Name ("MirelunePeer/float");
