@@ -39,45 +39,43 @@ namespace mirelune
         return t * (spec.sampleRate / 1000.0);
     }
 
-    void ChorusEngine::processStereoSample (double& left, double& right) noexcept
+    void ChorusEngine::process (double* left, double* right, int numSamples) noexcept
     {
-        lfo.phase += lfo.increment;
+        const auto waveform = sineMode == 1 ? AsymmetricLfoBlock::Waveform::bentSine : AsymmetricLfoBlock::Waveform::triangle;
 
-        if (lfo.phase >= twoPi)
-            lfo.phase -= twoPi;
-
-        double lfoLeft, lfoRight;
-
-        if (sineMode == 1)
+        for (int start = 0; start < numSamples; start += AsymmetricLfoBlock::maximumLength)
         {
-            lfoLeft = lfo.sineValue (0.0);
-            lfoRight = stereo ? lfo.sineValue (pi) : lfoLeft;
-        }
-        else
-        {
-            lfoLeft = lfo.triangleValue (0.0);
-            lfoRight = stereo ? lfo.triangleValue (pi) : lfoLeft;
-        }
+            const auto length = std::min (numSamples - start, AsymmetricLfoBlock::maximumLength);
 
-        left = processSide (0, left, lfoLeft);
-        right = processSide (1, right, lfoRight);
+            if (stereo)
+                lfoRun.advance (lfo, waveform, length, pi);
+            else
+                lfoRun.advance (lfo, waveform, length);
+
+            processSide (0, left + start, lfoRun.atZero.data(), length);
+            processSide (1, right + start, (stereo ? lfoRun.atOffset : lfoRun.atZero).data(), length);
+        }
     }
 
-    double ChorusEngine::processSide (int side, double input, double lfoValue) noexcept
+    void ChorusEngine::processSide (int side, double* samples, const double* lfoValues, int length) noexcept
     {
         auto& line = delayLines[(size_t) side];
         auto& filter = lowPassFilters[(size_t) side];
 
-        line.pushSample (0, input);
-        const auto filtered = filter.processSample (line.popSample (0, delayInSamples (lfoValue)));
+        for (int i = 0; i < length; ++i)
+        {
+            const auto input = samples[i];
+            line.pushSample (0, input);
+            const auto filtered = filter.processSample (line.popSample (0, delayInSamples (lfoValues[i])));
 
-        // A NaN or infinite input reaches the filter through the line and would
-        // stay in its state for good: clear it, so that the output recovers
-        // once the bad samples have left the line. Finite results never take
-        // this branch.
-        if (! std::isfinite (filtered)) [[unlikely]]
-            filter.reset();
+            // A NaN or infinite input reaches the filter through the line and would
+            // stay in its state for good: clear it, so that the output recovers
+            // once the bad samples have left the line. Finite results never take
+            // this branch.
+            if (! std::isfinite (filtered)) [[unlikely]]
+                filter.reset();
 
-        return (1.0 - wet) * input + wet * filtered;
+            samples[i] = (1.0 - wet) * input + wet * filtered;
+        }
     }
 } // namespace mirelune
