@@ -52,30 +52,34 @@ namespace mirelune
             else
                 lfoRun.advance (lfo, waveform, length);
 
-            processSide (0, left + start, lfoRun.atZero.data(), length);
-            processSide (1, right + start, (stereo ? lfoRun.atOffset : lfoRun.atZero).data(), length);
+            const auto& rightLfo = stereo ? lfoRun.atOffset : lfoRun.atZero;
+
+            // Both sides in one loop: each line's read and write positions and
+            // each filter's state form a chain from sample to sample, and the
+            // two sides' chains can then overlap.
+            for (int i = 0; i < length; ++i)
+            {
+                left[start + i] = processSide (0, left[start + i], lfoRun.atZero[(size_t) i]);
+                right[start + i] = processSide (1, right[start + i], rightLfo[(size_t) i]);
+            }
         }
     }
 
-    void ChorusEngine::processSide (int side, double* samples, const double* lfoValues, int length) noexcept
+    double ChorusEngine::processSide (int side, double input, double lfoValue) noexcept
     {
         auto& line = delayLines[(size_t) side];
         auto& filter = lowPassFilters[(size_t) side];
 
-        for (int i = 0; i < length; ++i)
-        {
-            const auto input = samples[i];
-            line.pushSample (0, input);
-            const auto filtered = filter.processSample (line.popSample (0, delayInSamples (lfoValues[i])));
+        line.pushSample (0, input);
+        const auto filtered = filter.processSample (line.popSample (0, delayInSamples (lfoValue)));
 
-            // A NaN or infinite input reaches the filter through the line and would
-            // stay in its state for good: clear it, so that the output recovers
-            // once the bad samples have left the line. Finite results never take
-            // this branch.
-            if (! std::isfinite (filtered)) [[unlikely]]
-                filter.reset();
+        // A NaN or infinite input reaches the filter through the line and would
+        // stay in its state for good: clear it, so that the output recovers
+        // once the bad samples have left the line. Finite results never take
+        // this branch.
+        if (! std::isfinite (filtered)) [[unlikely]]
+            filter.reset();
 
-            samples[i] = (1.0 - wet) * input + wet * filtered;
-        }
+        return (1.0 - wet) * input + wet * filtered;
     }
 } // namespace mirelune

@@ -57,7 +57,6 @@ namespace mirelune
         bool stereo = true;                            // right side half a cycle apart
 
     private:
-        /** One side over a run of frames in place, swept by the run's LFO values. */
-        void processSide (int side, double* samples, const double* lfoValues, int length) noexcept;
+        double processSide (int side, double input, double lfoValue) noexcept;
     };
 } // namespace mirelune
