@@ -176,19 +176,9 @@ void AsymmetricLfoBlock::advance (AsymmetricLfo& lfo, Waveform waveform, int len
 
     stepPhases (lfo, length);
 
-    // A phase in [0, 2 pi) plus an offset in [0, 2 pi) needs at most one wrap.
-    for (int i = 0; i < length; ++i)
-    {
-        auto theta = phases[(size_t) i] + offset;
-
-        if (theta >= AsymmetricLfo::twoPi)
-            theta -= AsymmetricLfo::twoPi;
-
-        offsetAngles[(size_t) i] = theta;
-    }
-
     if (waveform == Waveform::triangle)
     {
+        wrapOffsetAngles (offset, length);
         triangles (phases.data(), lfo.asymmetry, atZero.data(), length);
         triangles (offsetAngles.data(), lfo.asymmetry, atOffset.data(), length);
         return;
@@ -207,8 +197,23 @@ void AsymmetricLfoBlock::advance (AsymmetricLfo& lfo, Waveform waveform, int len
     }
 
     bentSines (sines.data(), cosines.data(), bend, atZero.data(), length);
+    wrapOffsetAngles (offset, length);
     sinesAndCosines (offsetAngles.data(), sines.data(), cosines.data(), length);
     bentSines (sines.data(), cosines.data(), bend, atOffset.data(), length);
+}
+
+void AsymmetricLfoBlock::wrapOffsetAngles (double offset, int length) noexcept
+{
+    // A phase in [0, 2 pi) plus an offset in [0, 2 pi) needs at most one wrap.
+    for (int i = 0; i < length; ++i)
+    {
+        auto theta = phases[(size_t) i] + offset;
+
+        if (theta >= AsymmetricLfo::twoPi)
+            theta -= AsymmetricLfo::twoPi;
+
+        offsetAngles[(size_t) i] = theta;
+    }
 }
 
 void AsymmetricLfoBlock::stepPhases (AsymmetricLfo& lfo, int length) noexcept

@@ -54,24 +54,30 @@ namespace mirelune
 
             const auto& rightLfo = stereo ? lfoRun.atOffset : lfoRun.atZero;
 
+            for (int i = 0; i < length; ++i)
+            {
+                delays[0][(size_t) i] = delayInSamples (lfoRun.atZero[(size_t) i]);
+                delays[1][(size_t) i] = delayInSamples (rightLfo[(size_t) i]);
+            }
+
             // Both sides in one loop: each line's read and write positions and
             // each filter's state form a chain from sample to sample, and the
             // two sides' chains can then overlap.
             for (int i = 0; i < length; ++i)
             {
-                left[start + i] = processSide (0, left[start + i], lfoRun.atZero[(size_t) i]);
-                right[start + i] = processSide (1, right[start + i], rightLfo[(size_t) i]);
+                left[start + i] = processSide (0, left[start + i], delays[0][(size_t) i]);
+                right[start + i] = processSide (1, right[start + i], delays[1][(size_t) i]);
             }
         }
     }
 
-    double ChorusEngine::processSide (int side, double input, double lfoValue) noexcept
+    double ChorusEngine::processSide (int side, double input, double delay) noexcept
     {
         auto& line = delayLines[(size_t) side];
         auto& filter = lowPassFilters[(size_t) side];
 
         line.pushSample (0, input);
-        const auto filtered = filter.processSample (line.popSample (0, delayInSamples (lfoValue)));
+        const auto filtered = filter.processSample (line.popSample (0, delay));
 
         // A NaN or infinite input reaches the filter through the line and would
         // stay in its state for good: clear it, so that the output recovers

@@ -50,6 +50,7 @@ namespace mirelune
         std::array<LowPass, 2> lowPassFilters; // 0 left, 1 right, on the delayed signal
         AsymmetricLfo lfo;
         AsymmetricLfoBlock lfoRun;                     // the LFO's values over the run being processed
+        std::array<std::array<double, AsymmetricLfoBlock::maximumLength>, 2> delays {}; // each side's delay in samples over the run
         juce::dsp::ProcessSpec spec { 48000.0, 0, 0 }; // the sample rate gives the delay time
         int sineMode = 0;                              // 1: bent sine; 0: asymmetric triangle
         double depth = 0.5;                            // 0..1 of the 4 ms sweep
@@ -57,6 +58,6 @@ namespace mirelune
         bool stereo = true;                            // right side half a cycle apart
 
     private:
-        double processSide (int side, double input, double lfoValue) noexcept;
+        double processSide (int side, double input, double delay) noexcept;
     };
 } // namespace mirelune
