@@ -58,6 +58,7 @@ namespace mirelune
         bool stereo = true;                            // right side half a cycle apart
 
     private:
-        double processSide (int side, double input, double delay) noexcept;
+        /** One side's sample; the filter's per-sample call is inlined into it. */
+        [[gnu::flatten]] double processSide (int side, double input, double delay) noexcept;
     };
 } // namespace mirelune

@@ -225,5 +225,4 @@ TEST (MirelunePerSampleAgreement, RunWiseLfoGivesThePerSampleOutputWithinOneInAT
     }
 
     RecordProperty ("largestDifference", std::to_string (largestDoubleDifference));
-    std::cout << "largest difference " << largestDoubleDifference << std::endl;
 }
