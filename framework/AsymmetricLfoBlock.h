@@ -44,6 +44,7 @@ struct AsymmetricLfoBlock
 private:
     void stepPhases (AsymmetricLfo& lfo, int length) noexcept;
     void wrapOffsetAngles (double offset, int length) noexcept;
+
     std::array<double, maximumLength> phases {};       // the LFO's phase after each step of the run
     std::array<double, maximumLength> offsetAngles {}; // the same plus the offset, in [0, 2 pi)
     std::array<double, maximumLength> sines {};        // sin and cos of the angles the bent sine is read at
