@@ -50,17 +50,20 @@ endfunction()
 
 # velmora_add_plugin(PRODUCT <Name> NAME <class name> CODE <4 chars>
 #                    CATEGORIES <Fx ...> PATCH_EXTENSION <ext>
-#                    PROCESSOR <namespace>::<processor class>)
+#                    PROCESSOR <namespace>::<processor class>
+#                    [PRESETS <preset name>...])
 # PRODUCT names the bundle (<Name>.vst3); NAME is what the host shows and
 # getName() returns; PROCESSOR is the class the bundle's factory creates,
-# declared in the folder's <processor class>.h.
+# declared in the folder's <processor class>.h. PRESETS gives the archive's
+# entry order (presets/<preset name>.xml each); without it the archive holds
+# every file in presets/ in the order of their names.
 #
 # The product and its processor join the global properties VELMORA_PLUGINS and
 # VELMORA_PLUGIN_PROCESSORS, which the tests, benchmarks and tools walk. Targets: <Name>Code, the plug-in's own code with its assets (namespace
 # <Name>Assets, header <Name>Assets.h), which tests, benchmarks and tools
 # link, any number of plug-ins in one program; <Name>_VST3, the bundle.
 function(velmora_add_plugin)
-    cmake_parse_arguments(ARG "" "PRODUCT;NAME;CODE;PATCH_EXTENSION;PROCESSOR" "CATEGORIES" ${ARGN})
+    cmake_parse_arguments(ARG "" "PRODUCT;NAME;CODE;PATCH_EXTENSION;PROCESSOR" "CATEGORIES;PRESETS" ${ARGN})
     set(folder "${CMAKE_CURRENT_SOURCE_DIR}")
     set(target ${ARG_PRODUCT})
     set(code ${ARG_PRODUCT}Code)
@@ -68,7 +71,12 @@ function(velmora_add_plugin)
     set_property(GLOBAL APPEND PROPERTY VELMORA_PLUGIN_PROCESSORS ${ARG_PROCESSOR})
 
     # Factory presets: readable XML in presets/, packed as plug-in states.
-    file(GLOB preset_sources CONFIGURE_DEPENDS "${folder}/presets/*.xml")
+    if(ARG_PRESETS)
+        list(TRANSFORM ARG_PRESETS PREPEND "${folder}/presets/" OUTPUT_VARIABLE preset_sources)
+        list(TRANSFORM preset_sources APPEND ".xml")
+    else()
+        file(GLOB preset_sources CONFIGURE_DEPENDS "${folder}/presets/*.xml")
+    endif()
     set(factory_zip "${CMAKE_CURRENT_BINARY_DIR}/Factory.zip")
     if(NOT EXISTS "${factory_zip}")
         file(TOUCH "${factory_zip}") # juce_add_binary_data wants it at configure time

@@ -173,7 +173,12 @@ TEST_P (HostedPluginTest, DryGivesTheStereoInputBitForBitThroughTheFloatPath)
     set (*renderer, { plugin.dry });
 
     const auto input = stereoNoise (1, 8 * 512);
-    EXPECT_TRUE (identical (renderer->render (input), input));
+    auto expected = input;
+
+    if (plugin.firstChannelToBoth)
+        expected.copyFrom (1, 0, input, 0, 0, input.getNumSamples());
+
+    EXPECT_TRUE (identical (renderer->render (input), expected));
 }
 
 TEST_P (HostedPluginTest, SoundsAsTheProcessorMadeInProcessDoes)

@@ -24,6 +24,7 @@ struct HostedPlugin
     juce::StringArray wholeEffect;             // "NAME=normalised value": every part of the effect at work
     const char* dry;                           // the assignment that makes the output the input exactly
     const char* learntParameter;               // the ID of a 0 to 1 parameter in steps of 0.01
+    bool firstChannelToBoth = false;           // the effect sends its first input channel to both outputs
 
     juce::File bundle() const { return builtBundle (product); }
 };

@@ -1,0 +1,91 @@
+#include "ChorusEngine.h"
+
+#include <cmath>
+
+namespace mirelune
+{
+    ChorusEngine::ChorusEngine()
+    {
+        prepare (spec);
+    }
+
+    void ChorusEngine::prepare (const juce::dsp::ProcessSpec& newSpec)
+    {
+        spec = newSpec;
+        lfo.processSetup = spec;
+        lfo.phase = 0.0;
+
+        const auto coefficients = juce::dsp::IIR::Coefficients<double>::makeLowPass (spec.sampleRate, lowPassCutoff, lowPassQ);
+        const juce::dsp::ProcessSpec oneChannel { spec.sampleRate, spec.maximumBlockSize, 1 };
+
+        for (size_t side = 0; side < 2; ++side)
+        {
+            delayLines[side].setMaximumDelayInSamples (maximumDelaySamples);
+            delayLines[side].prepare (oneChannel);
+            delayLines[side].reset();
+
+            lowPassFilters[side].reset();
+            lowPassFilters[side].coefficients = new juce::dsp::IIR::Coefficients<double> (*coefficients);
+            lowPassFilters[side].reset();
+        }
+    }
+
+    double ChorusEngine::delayInSamples (double lfoValue) const noexcept
+    {
+        auto t = lfoValue * 0.5 + 0.5;
+        t = t * 4.0;
+        t = t * depth;
+        t = t + 5.0;
+        return t * (spec.sampleRate / 1000.0);
+    }
+
+    void ChorusEngine::process (double* left, double* right, int numSamples) noexcept
+    {
+        const auto waveform = sineMode == 1 ? AsymmetricLfoBlock::Waveform::bentSine : AsymmetricLfoBlock::Waveform::triangle;
+
+        for (int start = 0; start < numSamples; start += AsymmetricLfoBlock::maximumLength)
+        {
+            const auto length = std::min (numSamples - start, AsymmetricLfoBlock::maximumLength);
+
+            if (stereo)
+                lfoRun.advance (lfo, waveform, length, pi);
+            else
+                lfoRun.advance (lfo, waveform, length);
+
+            const auto& rightLfo = stereo ? lfoRun.atOffset : lfoRun.atZero;
+
+            for (int i = 0; i < length; ++i)
+            {
+                delays[0][(size_t) i] = delayInSamples (lfoRun.atZero[(size_t) i]);
+                delays[1][(size_t) i] = delayInSamples (rightLfo[(size_t) i]);
+            }
+
+            // Both sides in one loop: each line's read and write positions and
+            // each filter's state form a chain from sample to sample, and the
+            // two sides' chains can then overlap.
+            for (int i = 0; i < length; ++i)
+            {
+                left[start + i] = processSide (0, left[start + i], delays[0][(size_t) i]);
+                right[start + i] = processSide (1, right[start + i], delays[1][(size_t) i]);
+            }
+        }
+    }
+
+    double ChorusEngine::processSide (int side, double input, double delay) noexcept
+    {
+        auto& line = delayLines[(size_t) side];
+        auto& filter = lowPassFilters[(size_t) side];
+
+        line.pushSample (0, input);
+        const auto filtered = filter.processSample (line.popSample (0, delay));
+
+        // A NaN or infinite input reaches the filter through the line and would
+        // stay in its state for good: clear it, so that the output recovers
+        // once the bad samples have left the line. Finite results never take
+        // this branch.
+        if (! std::isfinite (filtered)) [[unlikely]]
+            filter.reset();
+
+        return (1.0 - wet) * input + wet * filtered;
+    }
+} // namespace mirelune
