@@ -1,5 +1,7 @@
 #include "EmbeddedImages.h"
 
+#include <system_error>
+
 JUCE_IMPLEMENT_SINGLETON (EmbeddedImages)
 
 EmbeddedImages::~EmbeddedImages()
@@ -28,7 +30,18 @@ std::shared_future<juce::Image> EmbeddedImages::find (const void* data, int size
         if (entry.data == data)
             return entry.image;
 
-    auto image = std::async (policy, [data, size] { return juce::ImageFileFormat::loadFrom (data, (size_t) size); }).share();
+    const auto decode = [data, size] { return juce::ImageFileFormat::loadFrom (data, (size_t) size); };
+    std::shared_future<juce::Image> image;
+
+    try
+    {
+        image = std::async (policy, decode).share();
+    }
+    catch (const std::system_error&)
+    {
+        image = std::async (std::launch::deferred, decode).share(); // no thread to be had: decode when wanted
+    }
+
     entries.push_back ({ data, image });
     return image;
 }
