@@ -13,16 +13,7 @@ namespace mirelune
         const PluginDescriptor mireluneDescriptor {
             .name = VELMORA_PLUGIN_NAME,
             .productName = "Mirelune",
-            .initialEditorWidth = 705,
-            .initialEditorHeight = 583,
-            .aspectRatio = 1.2083185f,
-            .minimumWidth = 352,
-            .minimumHeight = 291,
-            .maximumWidth = 1410,
-            .maximumHeight = 1167,
-            .smallestZoomWidth = 352,
-            .panelReferenceWidth = 705.298f,
-            .panelReferenceHeight = 583.702f,
+            .geometry = standardPanelGeometry,
             .buildDate = __DATE__,
             .patchExtension = "mirelu",
             .folderWord = "MIRELUNE",
@@ -51,7 +42,7 @@ namespace mirelune
     }
 
     MireluneAudioProcessor::MireluneAudioProcessor()
-        : PluginProcessor (mireluneDescriptor, createParameterLayout())
+        : StereoEffectProcessor (mireluneDescriptor, createParameterLayout())
     {
         raw = { valueTreeState.getRawParameterValue ("ChoSinus"),
                 valueTreeState.getRawParameterValue ("ChoTriangle"),
@@ -79,20 +70,6 @@ namespace mirelune
         juce::AudioProcessorValueTreeState::ParameterLayout layout;
         layout.add (std::move (group));
         return layout;
-    }
-
-    void MireluneAudioProcessor::prepareEffect (double sampleRate, int blockSize)
-    {
-        engine.prepare ({ sampleRate, (juce::uint32) blockSize, (juce::uint32) getTotalNumOutputChannels() });
-    }
-
-    void MireluneAudioProcessor::processBlockDouble (juce::AudioBuffer<double>& buffer, juce::MidiBuffer& midi)
-    {
-        updateParameterSnapshot();
-
-        processStereoBlock (buffer, [this] (double& left, double& right) { engine.processStereoSample (left, right); });
-
-        handleMidiLearnEvents (midi);
     }
 
     void MireluneAudioProcessor::updateParameterSnapshot()
