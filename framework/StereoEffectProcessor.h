@@ -20,9 +20,9 @@ protected:
         turns them into the engine's settings. Audio thread. */
     virtual void updateParameterSnapshot() = 0;
 
-    void prepareEffect (double sampleRate, int blockSize) override
+    void prepareEffect (double sampleRate, int maximumBlockSize) override
     {
-        engine.prepare ({ sampleRate, (juce::uint32) blockSize, (juce::uint32) getTotalNumOutputChannels() });
+        engine.prepare ({ sampleRate, (juce::uint32) maximumBlockSize, (juce::uint32) getTotalNumOutputChannels() });
     }
 
     void processBlockDouble (juce::AudioBuffer<double>& buffer, juce::MidiBuffer& midi) override
