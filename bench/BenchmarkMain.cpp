@@ -9,9 +9,10 @@ int main (int argc, char** argv)
 {
     juce::ScopedJuceInitialiser_GUI juce;
 
-    if (argc == 2 && std::strcmp (argv[1], editorFirstOpenArgument) == 0)
-        return printEditorFirstOpenMilliseconds();
+    if (argc == 3 && std::strcmp (argv[1], editorFirstOpenArgument) == 0)
+        return printEditorFirstOpenMilliseconds (argv[2]);
 
+    registerEditorBenchmarks();
     benchmark::Initialize (&argc, argv);
 
     if (benchmark::ReportUnrecognizedArguments (argc, argv))
