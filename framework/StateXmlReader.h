@@ -15,8 +15,10 @@ public:
         and within this it needs only a few kilobytes of any thread's stack. */
     static constexpr int maxDepth = 64;
 
-    /** Most attributes one element may have. JUCE's XmlElement and ValueTree
-        look through an element's attributes each time they add one. */
+    /** Most attributes one element may have. JUCE's XmlElement looks through
+        an element's attributes each time it adds one, when the tree is read
+        and again when it is saved: the time grows with the square of their
+        number. A state's elements have four at most. */
     static constexpr int maxAttributes = 256;
 
     /** The root element of the UTF-8 text, with its children, attributes and
