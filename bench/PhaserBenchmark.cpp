@@ -1,60 +1,24 @@
+#include "EffectBenchmark.h"
 #include "SylvaranAudioProcessor.h"
 
-#include <benchmark/benchmark.h>
-#include <random>
-
-
 // Sylvaran at its most expensive settings (eight stages per chain, stereo,
-// colour 1, spread 2) against JUCE's own phaser on the same audio. The
-// counter "realtime_factor" is seconds of audio per second of CPU time.
+// colour 1, spread 2) against JUCE's own phaser on the same audio.
 namespace
 {
-    constexpr double sampleRate = 48000.0;
-    constexpr int blockSize = 512;
-    constexpr int channels = 2;
-
-    template <typename Sample>
-    juce::AudioBuffer<Sample> noise()
-    {
-        std::mt19937 generator (7);
-        std::uniform_real_distribution<float> uniform (-0.5f, 0.5f);
-        juce::AudioBuffer<Sample> buffer (channels, blockSize);
-
-        for (int c = 0; c < channels; ++c)
-            for (int i = 0; i < blockSize; ++i)
-                buffer.setSample (c, i, (Sample) uniform (generator));
-
-        return buffer;
-    }
-
-    void reportRealTimeFactor (benchmark::State& state)
-    {
-        const auto audioSeconds = (double) state.iterations() * blockSize / sampleRate;
-        state.counters["realtime_factor"] = benchmark::Counter (audioSeconds, benchmark::Counter::kIsRate);
-    }
+    using namespace EffectBenchmark;
 
     std::unique_ptr<sylvaran::SylvaranAudioProcessor> mostExpensiveSylvaran()
     {
         auto processor = std::make_unique<sylvaran::SylvaranAudioProcessor>();
-        juce::AudioProcessor::BusesLayout stereo;
-        stereo.inputBuses.add (juce::AudioChannelSet::stereo());
-        stereo.outputBuses.add (juce::AudioChannelSet::stereo());
-        processor->setBusesLayout (stereo);
-        processor->setRateAndBufferSizeDetails (sampleRate, blockSize);
-        processor->prepareToPlay (sampleRate, blockSize);
+        prepareStereo (*processor);
 
-        const auto set = [&] (const char* paramID, float value)
-        {
-            auto* parameter = processor->valueTreeState.getParameter (paramID);
-            parameter->setValueNotifyingHost (parameter->convertTo0to1 (value));
-        };
-
-        set ("PhaseNbStageActive", 8.0f);
-        set ("PhaseStereo", 1.0f);
-        set ("PhaseColor", 1.0f);
-        set ("PhaseSpread", 2.0f);
-        set ("PhaseLfoAsymetry", 0.66f);
-        set ("PhaseLfoFrequency", 0.5f);
+        auto& tree = processor->valueTreeState;
+        setParameter (tree, "PhaseNbStageActive", 8.0f);
+        setParameter (tree, "PhaseStereo", 1.0f);
+        setParameter (tree, "PhaseColor", 1.0f);
+        setParameter (tree, "PhaseSpread", 2.0f);
+        setParameter (tree, "PhaseLfoAsymetry", 0.66f);
+        setParameter (tree, "PhaseLfoFrequency", 0.5f);
         return processor;
     }
 
@@ -62,18 +26,7 @@ namespace
     void sylvaranWorstCase (benchmark::State& state)
     {
         const auto processor = mostExpensiveSylvaran();
-        const auto input = noise<Sample>();
-        auto buffer = input;
-        juce::MidiBuffer midi;
-
-        for (auto _ : state)
-        {
-            buffer.makeCopyOf (input, true);
-            processor->processBlock (buffer, midi);
-            benchmark::DoNotOptimize (buffer.getReadPointer (0));
-        }
-
-        reportRealTimeFactor (state);
+        runProcessor<Sample> (state, *processor);
     }
 
     void juceDspPhaser (benchmark::State& state)

@@ -8,6 +8,7 @@
 # own files.
 
 set(VELMORA_SHARED_RESOURCES_DIR "${CMAKE_CURRENT_LIST_DIR}/../resources/shared")
+set(VELMORA_CMAKE_DIR "${CMAKE_CURRENT_LIST_DIR}")
 
 # Settings every JUCE target of the project shares, deliverables and tools alike.
 function(velmora_juce_settings target)
@@ -49,24 +50,33 @@ endfunction()
 
 # velmora_add_plugin(PRODUCT <Name> NAME <class name> CODE <4 chars>
 #                    CATEGORIES <Fx ...> PATCH_EXTENSION <ext>
-#                    PROCESSOR <namespace>::<processor class>)
+#                    PROCESSOR <namespace>::<processor class>
+#                    [PRESETS <preset name>...])
 # PRODUCT names the bundle (<Name>.vst3); NAME is what the host shows and
 # getName() returns; PROCESSOR is the class the bundle's factory creates,
-# declared in the folder's <processor class>.h.
+# declared in the folder's <processor class>.h. PRESETS gives the archive's
+# entry order (presets/<preset name>.xml each); without it the archive holds
+# every file in presets/ in the order of their names.
 #
-# The product joins the global property VELMORA_PLUGINS, which the tests,
-# benchmarks and tools walk. Targets: <Name>Code, the plug-in's own code with its assets (namespace
+# The product and its processor join the global properties VELMORA_PLUGINS and
+# VELMORA_PLUGIN_PROCESSORS, which the tests, benchmarks and tools walk. Targets: <Name>Code, the plug-in's own code with its assets (namespace
 # <Name>Assets, header <Name>Assets.h), which tests, benchmarks and tools
 # link, any number of plug-ins in one program; <Name>_VST3, the bundle.
 function(velmora_add_plugin)
-    cmake_parse_arguments(ARG "" "PRODUCT;NAME;CODE;PATCH_EXTENSION;PROCESSOR" "CATEGORIES" ${ARGN})
+    cmake_parse_arguments(ARG "" "PRODUCT;NAME;CODE;PATCH_EXTENSION;PROCESSOR" "CATEGORIES;PRESETS" ${ARGN})
     set(folder "${CMAKE_CURRENT_SOURCE_DIR}")
     set(target ${ARG_PRODUCT})
     set(code ${ARG_PRODUCT}Code)
     set_property(GLOBAL APPEND PROPERTY VELMORA_PLUGINS ${ARG_PRODUCT})
+    set_property(GLOBAL APPEND PROPERTY VELMORA_PLUGIN_PROCESSORS ${ARG_PROCESSOR})
 
     # Factory presets: readable XML in presets/, packed as plug-in states.
-    file(GLOB preset_sources CONFIGURE_DEPENDS "${folder}/presets/*.xml")
+    if(ARG_PRESETS)
+        list(TRANSFORM ARG_PRESETS PREPEND "${folder}/presets/" OUTPUT_VARIABLE preset_sources)
+        list(TRANSFORM preset_sources APPEND ".xml")
+    else()
+        file(GLOB preset_sources CONFIGURE_DEPENDS "${folder}/presets/*.xml")
+    endif()
     set(factory_zip "${CMAKE_CURRENT_BINARY_DIR}/Factory.zip")
     if(NOT EXISTS "${factory_zip}")
         file(TOUCH "${factory_zip}") # juce_add_binary_data wants it at configure time
@@ -135,5 +145,7 @@ juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
     # Hosts find user plug-ins in ~/.vst3; tests find the built bundle through
     # $<GENEX_EVAL:$<TARGET_PROPERTY:<Name>_VST3,JUCE_PLUGIN_ARTEFACT_FILE>>.
     get_target_property(bundle ${target}_VST3 JUCE_PLUGIN_ARTEFACT_FILE)
-    install(DIRECTORY "${bundle}" DESTINATION "$ENV{HOME}/.vst3" USE_SOURCE_PERMISSIONS)
+    install(CODE "set(bundle \"${bundle}\")
+                  set(destination \"\$ENV{HOME}/.vst3\")
+                  include(\"${VELMORA_CMAKE_DIR}/InstallBundle.cmake\")")
 endfunction()

@@ -88,11 +88,14 @@ void ControlPanel::setupButton (CustomButton& button, std::unique_ptr<ButtonAtta
         attachment = std::make_unique<ButtonAttachment> (processor.valueTreeState, paramID, button);
 }
 
-void ControlPanel::setupRadioPair (CustomButton& first, CustomButton& second, int groupId, bool firstOn)
+void ControlPanel::setupRadioPair (CustomButton& first, CustomButton& second, int groupId, const juce::String& firstParamID)
 {
     // A button that is on when it joins the group turns off the ones already in it.
     first.setRadioGroupId (groupId, juce::sendNotification);
     second.setRadioGroupId (groupId, juce::sendNotification);
+
+    const auto* firstValue = processor.valueTreeState.getRawParameterValue (firstParamID);
+    const auto firstOn = firstValue != nullptr && firstValue->load() > 0.5f;
     (firstOn ? first : second).setToggleState (true, juce::sendNotification);
 }
 
@@ -110,6 +113,33 @@ void ControlPanel::setupLabel (juce::Label& label, float size, const juce::Strin
 void ControlPanel::rescaleLabelFont (juce::Label& label, float size) const
 {
     label.setFont (labelFont ((float) juce::roundToInt (designScale().y * (size * labelFontScale))));
+}
+
+void ControlPanel::setupSyncedKnobPair (SyncedKnobPair& pair, float labelSize)
+{
+    const auto& texts = pair.syncButton.getToggleState() ? pair.syncedRange : pair.freeRange;
+    setupLabel (pair.rangeMinLabel, labelSize, texts.low);
+    setupLabel (pair.rangeMaxLabel, labelSize, texts.high);
+
+    pair.syncButton.onClick = [this, &pair] { updateSyncDisplay (pair); };
+}
+
+void ControlPanel::placeSyncedKnob (SyncedKnobPair& pair, juce::Rectangle<float> design)
+{
+    auto& shownKnob = pair.syncButton.getToggleState() ? pair.syncedKnob : pair.freeKnob;
+    shownKnob.setBounds (scaledFromDesign (design));
+}
+
+void ControlPanel::updateSyncDisplay (SyncedKnobPair& pair)
+{
+    const bool synced = pair.syncButton.getToggleState();
+    pair.freeKnob.setVisible (! synced);
+    pair.syncedKnob.setVisible (synced);
+    resized();
+
+    const auto& texts = synced ? pair.syncedRange : pair.freeRange;
+    pair.rangeMinLabel.setText (texts.low, juce::dontSendNotification);
+    pair.rangeMaxLabel.setText (texts.high, juce::dontSendNotification);
 }
 
 void ControlPanel::setupZoomHint()

@@ -41,10 +41,12 @@ protected:
                       const juce::String& text, juce::Colour buttonOnColour);
 
     /** Makes two set-up buttons a radio pair in the group, first then
-        second, and switches on the first if firstOn, else the second, with
-        click and state notifications: the pair's parameters then change only
-        if not exactly one of them was on. */
-    void setupRadioPair (CustomButton& first, CustomButton& second, int groupId, bool firstOn);
+        second, and then switches on the first if its parameter (firstParamID)
+        is above 0.5, else the second, with click and state notifications: the
+        pair's parameters change only if not exactly one of them was on. The
+        parameter is read after both have joined, since a second that joins
+        while on turns the first off and writes 0 to its parameter. */
+    void setupRadioPair (CustomButton& first, CustomButton& second, int groupId, const juce::String& firstParamID);
 
     /** A centred black label in Roboto Bold at size × 1.53 pixels. */
     void setupLabel (juce::Label&, float size, const juce::String& text);
@@ -52,6 +54,39 @@ protected:
     /** Gives a label set up with the given size the font height that the
         panel's current vertical scale calls for. Call it from resized(). */
     void rescaleLabelFont (juce::Label&, float size) const;
+
+    /** The ends of a knob's range as the two range labels show them. */
+    struct RangeTexts
+    {
+        juce::String low, high;
+    };
+
+    /** A free knob and a synced knob that share one place of the layout: the
+        SYNC button shows the synced one while it is on and the free one while
+        it is off, and the two range labels show the shown knob's range ends. */
+    struct SyncedKnobPair
+    {
+        CustomSlider& freeKnob;
+        CustomSlider& syncedKnob;
+        CustomButton& syncButton;
+        juce::Label& rangeMinLabel;
+        juce::Label& rangeMaxLabel;
+        RangeTexts freeRange;
+        RangeTexts syncedRange;
+    };
+
+    /** Sets up the pair's range labels with the given size and the texts of
+        the SYNC button's state, which its attachment has already set from the
+        parameter (also before any block ran), and makes every click
+        notification of the button swap knob and texts: a click, and every
+        change of the parameter that its attachment passes on. Call after
+        setupButton for the SYNC button; the pair must live as long as the
+        panel. */
+    void setupSyncedKnobPair (SyncedKnobPair& pair, float labelSize);
+
+    /** Gives the knob that the SYNC button shows the shared place; the other
+        keeps its bounds, empty until it was once shown. Call from resized(). */
+    void placeSyncedKnob (SyncedKnobPair& pair, juce::Rectangle<float> design);
 
     /** The invisible area near the top right that explains the zoom keys as a tooltip. */
     void setupZoomHint();
@@ -68,6 +103,9 @@ protected:
 
 private:
     juce::Point<float> designScale() const;
+
+    /** Shows the knob and range texts that match the pair's SYNC button. */
+    void updateSyncDisplay (SyncedKnobPair& pair);
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ControlPanel)
 };

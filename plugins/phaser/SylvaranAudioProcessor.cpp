@@ -2,6 +2,7 @@
 #include "SylvaranAudioProcessorEditor.h"
 
 #include "ParameterFactory.h"
+#include "TempoDivisions.h"
 #include "ValueTexts.h"
 
 #include <SylvaranAssets.h>
@@ -81,13 +82,7 @@ namespace sylvaran
 
     double SylvaranAudioProcessor::syncDivisionToMs (int divisionIndex, double bpm)
     {
-        const double beatMs = 60000.0 / bpm;
-
-        if (divisionIndex < 0)
-            return beatMs * tempoDivisionBeats.front();
-
-        const auto index = std::min (divisionIndex, tempoDivisions.size() - 1);
-        return beatMs * tempoDivisionBeats[(size_t) index];
+        return TempoDivisions::periodMs (tempoDivisionBeats, divisionIndex, bpm);
     }
 
     juce::String SylvaranAudioProcessor::integerToText (float value, int)

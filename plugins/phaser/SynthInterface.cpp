@@ -19,7 +19,9 @@ namespace sylvaran
           rateKnob (processorToUse, "PhaseLfoFrequency"),
           syncedRateKnob (processorToUse, "PhaseLfoFrequencySynced"),
           wetKnob (processorToUse, "PhaseWetAmount"),
-          spreadKnob (processorToUse, "PhaseSpread")
+          spreadKnob (processorToUse, "PhaseSpread"),
+          ratePair { rateKnob, syncedRateKnob, syncButton, rangeMinLabel, rangeMaxLabel,
+                     freeRateRange (processorToUse), syncedRateRange() }
     {
         setupSlider (colorKnob, colorAttachment, "PhaseColor");
         setupSlider (asymmetryKnob, asymmetryAttachment, "PhaseLfoAsymetry");
@@ -32,51 +34,31 @@ namespace sylvaran
         setupButton (stereoButton, stereoAttachment, "PhaseStereo", "STEREO", stereoOnColour);
         setupButton (syncButton, syncAttachment, "PhaseSync", "SYNC", syncOnColour);
 
-        // The attachment has just set SYNC from PhaseSync, also before any block ran.
-        const auto texts = rangeTexts (syncButton.getToggleState());
-        setupLabel (rangeMinLabel, rangeLabelSize, texts.low);
-        setupLabel (rangeMaxLabel, rangeLabelSize, texts.high);
-
-        syncButton.onClick = [this] { updateSyncDisplay(); };
-
+        setupSyncedKnobPair (ratePair, rangeLabelSize);
         setupZoomHint();
     }
 
     SynthInterface::~SynthInterface() = default;
 
-    void SynthInterface::updateSyncDisplay()
+    ControlPanel::RangeTexts SynthInterface::freeRateRange (const SylvaranAudioProcessor& processor)
     {
-        const bool synced = syncButton.getToggleState();
-        rateKnob.setVisible (! synced);
-        syncedRateKnob.setVisible (synced);
-        resized();
-
-        const auto texts = rangeTexts (synced);
-        rangeMinLabel.setText (texts.low, juce::dontSendNotification);
-        rangeMaxLabel.setText (texts.high, juce::dontSendNotification);
-    }
-
-    SynthInterface::RangeTexts SynthInterface::rangeTexts (bool synced) const
-    {
-        if (synced)
-        {
-            const auto& divisions = SylvaranAudioProcessor::tempoDivisions;
-            return { divisions[0], divisions[divisions.size() - 1] };
-        }
-
         const auto range = processor.valueTreeState.getParameterRange ("PhaseLfoFrequency");
         return { juce::String::formatted ("%g", (double) range.start),
                  juce::String::formatted ("%g", (double) range.end) };
     }
 
+    ControlPanel::RangeTexts SynthInterface::syncedRateRange()
+    {
+        const auto& divisions = SylvaranAudioProcessor::tempoDivisions;
+        return { divisions[0], divisions[divisions.size() - 1] };
+    }
+
     void SynthInterface::resized()
     {
-        auto& shownRateKnob = syncButton.getToggleState() ? syncedRateKnob : rateKnob;
-
         colorKnob.setBounds (scaledFromDesign ({ 307.682f, 451.389f, knobSize, knobSize }));
         asymmetryKnob.setBounds (scaledFromDesign ({ 86.182f, 307.389f, knobSize, knobSize }));
         stagesKnob.setBounds (scaledFromDesign ({ 307.682f, 307.389f, knobSize, knobSize }));
-        shownRateKnob.setBounds (scaledFromDesign ({ 517.182f, 307.389f, knobSize, knobSize }));
+        placeSyncedKnob (ratePair, { 517.182f, 307.389f, knobSize, knobSize });
         wetKnob.setBounds (scaledFromDesign ({ 86.182f, 451.389f, knobSize, knobSize }));
         spreadKnob.setBounds (scaledFromDesign ({ 517.182f, 451.389f, knobSize, knobSize }));
         stereoButton.setBounds (scaledFromDesign ({ 51.747f, 198.497f, 150.514f, buttonHeight }));

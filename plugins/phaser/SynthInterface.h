@@ -19,18 +19,11 @@ namespace sylvaran
         void resized() override;
 
     private:
-        /** Shows the rate knob and range texts that match the SYNC button. Runs on
-            every click notification of the button: a click, and every change of
-            PhaseSync that its attachment passes on. */
-        void updateSyncDisplay();
+        /** The free rate's range ends in hertz. */
+        static RangeTexts freeRateRange (const SylvaranAudioProcessor& processor);
 
-        struct RangeTexts
-        {
-            juce::String low, high;
-        };
-
-        /** The ends of the shown rate knob's range: hertz, or the longest and shortest division. */
-        RangeTexts rangeTexts (bool synced) const;
+        /** The longest and the shortest division. */
+        static RangeTexts syncedRateRange();
 
         CustomButton stereoButton;
         CustomButton syncButton;
@@ -54,6 +47,8 @@ namespace sylvaran
 
         juce::Label rangeMinLabel;
         juce::Label rangeMaxLabel;
+
+        SyncedKnobPair ratePair;
 
         JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SynthInterface)
     };

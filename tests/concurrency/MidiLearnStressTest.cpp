@@ -1,15 +1,22 @@
-#include "SylvaranAudioProcessor.h"
+#include "family/FamilyTest.h"
 
-#include <gtest/gtest.h>
 #include <atomic>
 #include <thread>
 
-using namespace sylvaran;
-
 namespace
 {
-    const char* const targets[] = { "PhaseColor", "PhaseWetAmount", "PhaseSpread", "PhaseLfoAsymetry", "PhaseSync" };
-    constexpr int numTargets = (int) std::size (targets);
+    /** The parameters the other threads learn and erase: the plug-in's first
+        five, or all of them if it has fewer. */
+    juce::StringArray learnTargets (const PluginProcessor& processor)
+    {
+        juce::StringArray targets;
+
+        for (auto* parameter : processor.getParameters())
+            if (targets.size() < 5)
+                targets.add (parameterID (*parameter));
+
+        return targets;
+    }
 
     /** Blocks full of controllers: plain CCs 1 to 16 on every channel, and an
         NRPN and an RPN sequence, so that the audio thread both learns and
@@ -38,12 +45,12 @@ namespace
         return blocks;
     }
 
-    juce::MemoryBlock stateWithMappings (SylvaranAudioProcessor& processor, int firstKey)
+    juce::MemoryBlock stateWithMappings (PluginProcessor& processor, const juce::StringArray& targets, int firstKey)
     {
         {
             const juce::SpinLock::ScopedLockType lock (processor.midiLearnLock);
             processor.midiMap.clear();
-            for (int i = 0; i < numTargets; ++i)
+            for (int i = 0; i < targets.size(); ++i)
                 processor.midiMap[firstKey + i] = { targets[i], 128, 100 };
         }
 
@@ -53,13 +60,19 @@ namespace
     }
 }
 
-TEST (MidiLearnStress, AudioThreadLearnsAndDrivesWhileOtherThreadsArmEraseSaveAndRestore)
+struct MidiLearnStress : testing::TestWithParam<PluginFamily::Member> {};
+
+TEST_P (MidiLearnStress, AudioThreadLearnsAndDrivesWhileOtherThreadsArmEraseSaveAndRestore)
 {
-    SylvaranAudioProcessor processor;
+    const auto owned = GetParam().create();
+    auto& processor = *owned;
     processor.enableAllBuses();
     processor.prepareToPlay (48000.0, 512);
 
-    const juce::MemoryBlock states[] = { stateWithMappings (processor, 1), stateWithMappings (processor, 9) };
+    const auto targets = learnTargets (processor);
+    const auto numTargets = targets.size();
+    const juce::MemoryBlock states[] = { stateWithMappings (processor, targets, 1),
+                                         stateWithMappings (processor, targets, 9) };
     const auto blocks = controllerBlocks();
 
     // At least numBlocks blocks, and on until every other thread has had its
@@ -91,7 +104,7 @@ TEST (MidiLearnStress, AudioThreadLearnsAndDrivesWhileOtherThreadsArmEraseSaveAn
     {
         for (int i = 0; ! audioDone && i < 200000; ++i)
         {
-            const juce::String target (targets[i % numTargets]);
+            const auto& target = targets[i % numTargets];
             processor.armMidiLearn (target);
 
             ++armings;
@@ -173,3 +186,5 @@ TEST (MidiLearnStress, AudioThreadLearnsAndDrivesWhileOtherThreadsArmEraseSaveAn
     processor.getStateInformation (second);
     EXPECT_EQ (first, second);
 }
+
+VELMORA_FOR_EVERY_PLUGIN (MidiLearnStress);

@@ -120,3 +120,85 @@ TEST (AsymmetricLfo, SpendsMoreOfTheCycleAboveZeroAboveHalfAsymmetry)
     EXPECT_GT (fractionAboveZero (0.85), 0.55);
     EXPECT_LT (fractionAboveZero (0.45), 0.5);
 }
+
+namespace
+{
+    // The triangle written out from the position in the cycle: rising from -1
+    // to +1 over the fraction c, falling back over the rest.
+    double expectedTriangle (double position, double rising)
+    {
+        return position < rising ? -1.0 + 2.0 * position / rising
+                                 : 1.0 - 2.0 * (position - rising) / (1.0 - rising);
+    }
+}
+
+TEST (AsymmetricLfoTriangle, RisesOverTheAsymmetryAndFallsOverTheRest)
+{
+    const SineCase cases[] = {
+        { 0.0, 0.5, 0.0, -1.0 },
+        { pi / 2.0, 0.5, 0.0, 0.0 },
+        { pi, 0.5, 0.0, 1.0 },
+        { 3.0 * pi / 2.0, 0.5, 0.0, 0.0 },
+        { 0.8 * twoPi, 0.8, 0.0, 1.0 },                                  // the peak at the asymmetry, on the falling branch
+        { 0.9 * twoPi, 0.8, 0.0, 0.0 },
+        { 0.4 * twoPi, 0.8, 0.0, 0.0 },                                  // half way up
+        { 0.3 * twoPi, 0.45, 0.0, expectedTriangle (0.3, 0.45) },        // rising
+        { 0.7 * twoPi, 0.45, 0.0, expectedTriangle (0.7, 0.45) },        // falling
+        { 1.0, 0.62, 0.5, expectedTriangle (1.5 / twoPi, 0.62) },
+    };
+
+    for (const auto& c : cases)
+        EXPECT_NEAR (lfoAt (c.phase, c.asymmetry).triangleValue (c.offset), c.expected, 1e-12)
+            << "phase " << c.phase << ", asymmetry " << c.asymmetry << ", offset " << c.offset;
+}
+
+TEST (AsymmetricLfoTriangle, LimitsTheAsymmetryToOneHundredthFromEitherEnd)
+{
+    struct Case
+    {
+        double asymmetry, limit;
+    };
+
+    for (const auto& c : { Case { 0.0, 0.01 }, Case { -3.0, 0.01 }, Case { 0.005, 0.01 },
+                           Case { 1.0, 0.99 }, Case { 7.0, 0.99 }, Case { 0.995, 0.99 } })
+    {
+        for (const auto position : { 0.0, 0.004, 0.01, 0.2, 0.5, 0.985, 0.99, 0.999 })
+        {
+            const auto lfo = lfoAt (position * twoPi, c.asymmetry);
+            EXPECT_NEAR (lfo.triangleValue (0.0), expectedTriangle (position, c.limit), 1e-9)
+                << "asymmetry " << c.asymmetry << " at " << position;
+            EXPECT_EQ (lfo.triangleValue (0.0), lfoAt (position * twoPi, c.limit).triangleValue (0.0));
+        }
+    }
+
+    // Inside the limits the asymmetry is taken as it is.
+    EXPECT_NEAR (lfoAt (0.011 * twoPi, 0.011).triangleValue (0.0), 1.0, 1e-12);
+    EXPECT_NEAR (lfoAt (0.989 * twoPi, 0.989).triangleValue (0.0), 1.0, 1e-12);
+}
+
+TEST (AsymmetricLfoTriangle, WrapsTheOffsetIntoOneCycle)
+{
+    const SineCase cases[] = {
+        { 1.5 * pi, 0.5, pi, expectedTriangle (0.25, 0.5) },               // the right side of a stereo pair
+        { 6.0, 0.7, pi, expectedTriangle ((6.0 + pi - twoPi) / twoPi, 0.7) },
+        { 0.5, 0.7, -2.0, expectedTriangle ((0.5 - 2.0 + twoPi) / twoPi, 0.7) },
+        { 1.0, 0.6, 3.0 * twoPi, expectedTriangle ((1.0 + 3.0 * twoPi - 3.0 * twoPi) / twoPi, 0.6) },
+        { 1.0, 0.6, -5.0 * twoPi, expectedTriangle ((1.0 - 5.0 * twoPi + 5.0 * twoPi) / twoPi, 0.6) },
+        { 0.0, 0.5, twoPi, -1.0 },
+    };
+
+    for (const auto& c : cases)
+        EXPECT_NEAR (lfoAt (c.phase, c.asymmetry).triangleValue (c.offset), c.expected, 1e-12)
+            << "phase " << c.phase << ", offset " << c.offset;
+
+    const auto lfo = lfoAt (0.25, 0.7);
+
+    for (const auto offset : { 1.0e300, -1.0e300 })
+    {
+        const auto value = lfo.triangleValue (offset);
+        EXPECT_GE (value, -1.0) << offset;
+        EXPECT_LE (value, 1.0) << offset;
+    }
+
+    EXPECT_TRUE (std::isnan (lfo.triangleValue (std::numeric_limits<double>::quiet_NaN())));
+}

@@ -1,3 +1,4 @@
+#include "host/HostedPlugins.h"
 #include "PluginHost.h"
 
 #include <gtest/gtest.h>
@@ -35,7 +36,7 @@ namespace
 TEST (HostPatchFile, PatchSavedByTheEditorIsTheStateTheHostStores)
 {
     juce::String error;
-    const auto instance = PluginHost::load (juce::File (SYLVARAN_BUNDLE), 48000.0, 512, error);
+    const auto instance = PluginHost::load (builtBundle ("Sylvaran"), 48000.0, 512, error);
     ASSERT_NE (instance, nullptr) << error;
 
     for (const auto& setting : settings)

@@ -1,12 +1,15 @@
+#include "host/HostedPlugins.h"
 #include "OfflineRenderer.h"
+#include "TestAudio.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
-#include <random>
+
+using TestAudio::identical;
 
 namespace
 {
-    const juce::File sylvaranBundle { SYLVARAN_BUNDLE };
+    const juce::File sylvaranBundle = builtBundle ("Sylvaran");
     const juce::File renderProgram { VELMORA_RENDER };
     constexpr double sampleRate = 48000.0;
     constexpr int seconds = 2;
@@ -19,15 +22,7 @@ namespace
 
     juce::AudioBuffer<float> stereoNoise (unsigned seed)
     {
-        std::mt19937 generator (seed);
-        std::uniform_real_distribution<float> uniform (-0.5f, 0.5f);
-        juce::AudioBuffer<float> noise (2, seconds * (int) sampleRate);
-
-        for (int c = 0; c < 2; ++c)
-            for (int i = 0; i < noise.getNumSamples(); ++i)
-                noise.setSample (c, i, uniform (generator));
-
-        return noise;
+        return TestAudio::stereoNoise (seed, seconds * (int) sampleRate);
     }
 
     // The same logarithmic sweep, 20 Hz to 20 kHz, on both channels.
@@ -76,18 +71,6 @@ namespace
                 largest = std::max (largest, (double) std::abs (a.getSample (channelA, i) - b.getSample (channelB, i)));
 
             return largest;
-        }
-
-        static bool identical (const juce::AudioBuffer<float>& a, const juce::AudioBuffer<float>& b)
-        {
-            if (a.getNumChannels() != b.getNumChannels() || a.getNumSamples() != b.getNumSamples())
-                return false;
-
-            for (int c = 0; c < a.getNumChannels(); ++c)
-                if (std::memcmp (a.getReadPointer (c), b.getReadPointer (c), sizeof (float) * (size_t) a.getNumSamples()) != 0)
-                    return false;
-
-            return true;
         }
 
         juce::TemporaryFile patchFile { ".sylvaran" }, inputFile { ".wav" }, outputFile { ".wav" }, secondOutputFile { ".wav" };

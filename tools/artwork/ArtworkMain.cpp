@@ -1,17 +1,24 @@
-// Draws the knob bitmap and the phaser's panel picture into the source tree,
+// Draws the knob bitmap and the five panels' pictures into the source tree,
 // and checks that the save icon is an SVG drawing JUCE can read.
 //
 // usage: velmora-artwork <repository root> [--preview <folder>]
 //
-// With --preview it also writes pictures of the whole editor composed from
-// the artwork (knobs at their lowest and middle positions, buttons off and
-// on) into the folder, for a person to judge; those are not committed.
+// With --preview it also writes, for each plug-in, pictures of the whole
+// editor composed from the artwork (knobs at their lowest and middle
+// positions, buttons off and on) into a sub-folder named after the plug-in's
+// folder, for a person to judge; those are not committed.
 
 #include "ArtworkFonts.h"
+#include "ChorusPanelArtwork.h"
+#include "DelayPanelArtwork.h"
+#include "FlangerPanelArtwork.h"
 #include "KnobArtwork.h"
 #include "PanelPreview.h"
 #include "PhaserPanelArtwork.h"
-#include "PhaserPanelLayout.h"
+#include "ResonatorPanelArtwork.h"
+
+#include <memory>
+#include <vector>
 
 namespace
 {
@@ -40,22 +47,28 @@ namespace
         return true;
     }
 
-    bool writePreviews (const juce::File& folder, const PanelPreview& preview)
+    bool writeEditorPreviews (const juce::File& folder, const PanelPreview& preview)
     {
-        using PhaserPanelLayout::knobStartAngle;
         const auto middleAngle = 2.0f * juce::MathConstants<float>::pi;
-
         const auto doubleSize = preview.render (2.0f, middleAngle, false);
+        const auto cornerWidth = 700, cornerHeight = 560;
 
         return folder.createDirectory()
-            && writePng (preview.render (1.0f, knobStartAngle, false), folder.getChildFile ("editor-minimum.png"))
+            && writePng (preview.render (1.0f, PanelLayout::knobStartAngle, false), folder.getChildFile ("editor-minimum.png"))
             && writePng (preview.render (1.0f, middleAngle, true), folder.getChildFile ("editor-middle.png"))
             && writePng (doubleSize, folder.getChildFile ("editor-middle-2x.png"))
-            && writePng (doubleSize.getClippedImage ({ 0, 0, 700, 560 }), folder.getChildFile ("editor-2x-top-left.png"))
-            && writePng (doubleSize.getClippedImage ({ 694, 560, 700, 646 }), folder.getChildFile ("editor-2x-bottom-right.png"))
-            && writePng (preview.renderKnobCloseUp (4), folder.getChildFile ("knob-4x.png"))
-            && writePng (preview.renderSaveButtonCloseUp (4), folder.getChildFile ("save-button-4x.png"));
+            && writePng (doubleSize.getClippedImage ({ 0, 0, cornerWidth, cornerHeight }), folder.getChildFile ("editor-2x-top-left.png"))
+            && writePng (doubleSize.getClippedImage ({ doubleSize.getWidth() - cornerWidth, cornerHeight,
+                                                       cornerWidth, doubleSize.getHeight() - cornerHeight }),
+                         folder.getChildFile ("editor-2x-bottom-right.png"));
     }
+
+    struct Panel
+    {
+        std::unique_ptr<PanelArtwork> artwork;
+        const char* folder; // of the plug-in, below plugins/
+        const char* pictureName;
+    };
 }
 
 int main (int argc, char* argv[])
@@ -90,14 +103,41 @@ int main (int argc, char* argv[])
     }
 
     const auto knob = KnobArtwork::render();
-    const auto panel = PhaserPanelArtwork (fonts).render();
 
-    if (! writePng (knob, root.getChildFile ("resources/shared/rotary.png"))
-        || ! writePng (panel, root.getChildFile ("plugins/phaser/resources/phasorlayout.png")))
+    if (! writePng (knob, root.getChildFile ("resources/shared/rotary.png")))
         return 1;
 
-    if (argc == 4 && ! writePreviews (cwd.getChildFile (argv[3]), { fonts, panel, knob, *saveIcon }))
-        return 1;
+    std::vector<Panel> panels;
+    panels.push_back ({ std::make_unique<PhaserPanelArtwork> (fonts), "phaser", "phasorlayout.png" });
+    panels.push_back ({ std::make_unique<DelayPanelArtwork> (fonts), "delay", "kestrune.png" });
+    panels.push_back ({ std::make_unique<ChorusPanelArtwork> (fonts), "chorus", "chorus.png" });
+    panels.push_back ({ std::make_unique<FlangerPanelArtwork> (fonts), "flanger", "dravolin.png" });
+    panels.push_back ({ std::make_unique<ResonatorPanelArtwork> (fonts), "resonator", "corvessa.png" });
+
+    const auto previewFolder = argc == 4 ? cwd.getChildFile (argv[3]) : juce::File();
+
+    for (const auto& panel : panels)
+    {
+        const auto picture = panel.artwork->render();
+        const auto resources = root.getChildFile ("plugins").getChildFile (panel.folder).getChildFile ("resources");
+
+        if (! resources.createDirectory() || ! writePng (picture, resources.getChildFile (panel.pictureName)))
+            return 1;
+
+        if (previewFolder == juce::File())
+            continue;
+
+        const PanelPreview preview { fonts, panel.artwork->getLayout(), picture, knob, *saveIcon };
+
+        if (! writeEditorPreviews (previewFolder.getChildFile (panel.folder), preview))
+            return 1;
+
+        // The knob and the save button are the same in every editor: show them once, on the phaser's metal.
+        if (&panel == &panels.front()
+            && ! (writePng (preview.renderKnobCloseUp (4), previewFolder.getChildFile ("knob-4x.png"))
+                  && writePng (preview.renderSaveButtonCloseUp (4), previewFolder.getChildFile ("save-button-4x.png"))))
+            return 1;
+    }
 
     return 0;
 }

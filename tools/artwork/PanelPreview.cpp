@@ -1,11 +1,7 @@
 #include "PanelPreview.h"
 
-#include "PhaserPanelLayout.h"
-
 namespace
 {
-    using namespace PhaserPanelLayout;
-
     constexpr int topBarHeight = 40;
 
     juce::Rectangle<int> scaled (juce::Rectangle<float> design, float sx, float sy)
@@ -30,8 +26,8 @@ namespace
 
 juce::Image PanelPreview::render (float scale, float knobAngle, bool buttonsOn) const
 {
-    const auto width = juce::roundToInt (697.0f * scale);
-    const auto panelHeight = juce::roundToInt (583.0f * scale);
+    const auto width = juce::roundToInt ((float) layout.editorWidth() * scale);
+    const auto panelHeight = juce::roundToInt ((float) (int) layout.referenceHeight * scale);
     juce::Image image (juce::Image::RGB, width, panelHeight + topBarHeight, true);
     juce::Graphics g (image);
     g.fillAll (juce::Colours::black);
@@ -44,10 +40,10 @@ juce::Image PanelPreview::render (float scale, float knobAngle, bool buttonsOn) 
     g.setOrigin ({ 0, topBarHeight });
     g.drawImage (panelPicture, juce::Rectangle<float> ((float) width, (float) panelHeight), juce::RectanglePlacement::stretchToFit);
 
-    const auto sx = (float) width / referenceWidth;
-    const auto sy = (float) panelHeight / referenceHeight;
+    const auto sx = (float) width / layout.referenceWidth;
+    const auto sy = (float) panelHeight / layout.referenceHeight;
 
-    for (const auto& k : knobs)
+    for (const auto& k : layout.knobs)
     {
         const auto box = scaled (k.box, sx, sy).toFloat();
         juce::Graphics::ScopedSaveState state (g);
@@ -55,15 +51,25 @@ juce::Image PanelPreview::render (float scale, float knobAngle, bool buttonsOn) 
         g.drawImage (knob, box, juce::RectanglePlacement::stretchToFit);
     }
 
-    paintButton (g, scaled (stereoButton, sx, sy), "STEREO", juce::Colour (0xffffff00), buttonsOn, fonts.caption (10.0f));
-    paintButton (g, scaled (syncButton, sx, sy), "SYNC", juce::Colour (0xffffa500), buttonsOn, fonts.caption (10.0f));
+    for (size_t i = 0; i < layout.buttons.size(); ++i)
+    {
+        const auto& button = layout.buttons[i];
+        const auto followsItsPartner = button.radioGroup != 0
+                                    && std::any_of (layout.buttons.begin(), layout.buttons.begin() + (std::ptrdiff_t) i,
+                                                    [&button] (const auto& other) { return other.radioGroup == button.radioGroup; });
+        paintButton (g, scaled (button.box, sx, sy), button.text, button.onColour, buttonsOn && ! followsItsPartner, fonts.caption (10.0f));
+    }
 
-    g.setColour (juce::Colours::black);
-    g.setFont (fonts.small ((float) juce::roundToInt (sy * rateRangeFontHeight)));
-    const auto startBox = scaled (rateRangeStart, sx, sy), endBox = scaled (rateRangeEnd, sx, sy);
-    const auto lines = [&g] (juce::Rectangle<int> box) { return juce::jmax (1, (int) ((float) box.getHeight() / g.getCurrentFont().getHeight())); };
-    g.drawFittedText (buttonsOn ? "16/1" : "0.01", startBox, juce::Justification::centred, lines (startBox), 0.0f);
-    g.drawFittedText (buttonsOn ? "1/16" : "10", endBox, juce::Justification::centred, lines (endBox), 0.0f);
+    if (const auto& labels = layout.rangeLabels)
+    {
+        g.setColour (juce::Colours::black);
+        g.setFont (fonts.small ((float) juce::roundToInt (sy * PanelLayout::labelFontHeight)));
+        const auto startBox = scaled (labels->start, sx, sy), endBox = scaled (labels->end, sx, sy);
+        const auto lines = [&g] (juce::Rectangle<int> box) { return juce::jmax (1, (int) ((float) box.getHeight() / g.getCurrentFont().getHeight())); };
+        g.drawFittedText (buttonsOn ? labels->syncedStart : labels->freeStart, startBox, juce::Justification::centred, lines (startBox), 0.0f);
+        g.drawFittedText (buttonsOn ? labels->syncedEnd : labels->freeEnd, endBox, juce::Justification::centred, lines (endBox), 0.0f);
+    }
+
     return image;
 }
 

@@ -1,14 +1,13 @@
-// Renders Sylvaran's editor to PNG files: at the size a new instance opens
+// Renders the plug-ins' editors to PNG files: at the size a new instance opens
 // with, and once zoomed in with Ctrl=.
 //
-// usage: SylvaranEditorSnapshot <output folder>
-// writes <output folder>/Sylvaran-<width>x<height>.png for each size.
+// usage: velmora-editor-snapshot <output folder> [<product>]...
+// writes <output folder>/<product>-<width>x<height>.png for each size, for the
+// named plug-ins or, without names, for every plug-in of the family.
 
-#include "SylvaranAudioProcessor.h"
+#include "PluginFamily.h"
 
 #include <iostream>
-
-using namespace sylvaran;
 
 namespace
 {
@@ -35,9 +34,9 @@ namespace
 
 int main (int argc, char* argv[])
 {
-    if (argc != 2)
+    if (argc < 2)
     {
-        std::cerr << "usage: SylvaranEditorSnapshot <output folder>\n";
+        std::cerr << "usage: velmora-editor-snapshot <output folder> [<product>]...\n";
         return 2;
     }
 
@@ -45,13 +44,36 @@ int main (int argc, char* argv[])
     const juce::File folder (juce::File::getCurrentWorkingDirectory().getChildFile (argv[1]));
     folder.createDirectory();
 
-    SylvaranAudioProcessor processor;
-    const std::unique_ptr<juce::AudioProcessorEditor> editor (processor.createEditor());
+    std::vector<const PluginFamily::Member*> chosen;
 
-    if (! writeSnapshot (*editor, folder, processor.descriptor.productName))
-        return 1;
+    for (int i = 2; i < argc; ++i)
+    {
+        if (const auto* member = PluginFamily::find (argv[i]))
+            chosen.push_back (member);
+        else
+        {
+            std::cerr << "no plug-in named " << argv[i] << "\n";
+            return 2;
+        }
+    }
 
-    editor->keyPressed (juce::KeyPress ('=', juce::ModifierKeys::ctrlModifier, '='));
+    if (chosen.empty())
+        for (const auto& member : PluginFamily::members())
+            chosen.push_back (&member);
 
-    return writeSnapshot (*editor, folder, processor.descriptor.productName) ? 0 : 1;
+    for (const auto* member : chosen)
+    {
+        const auto processor = member->create();
+        const std::unique_ptr<juce::AudioProcessorEditor> editor (processor->createEditor());
+
+        if (! writeSnapshot (*editor, folder, member->product))
+            return 1;
+
+        editor->keyPressed (juce::KeyPress ('=', juce::ModifierKeys::ctrlModifier, '='));
+
+        if (! writeSnapshot (*editor, folder, member->product))
+            return 1;
+    }
+
+    return 0;
 }

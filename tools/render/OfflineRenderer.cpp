@@ -1,21 +1,19 @@
 #include "OfflineRenderer.h"
 
-#include "PluginHost.h"
-
-std::unique_ptr<OfflineRenderer> OfflineRenderer::load (const juce::File& bundle, double sampleRate, int blockSize,
-                                                        juce::String& error)
+namespace
 {
-    auto instance = PluginHost::load (bundle, sampleRate, blockSize, error);
+    juce::AudioProcessorParameter* findParameter (juce::AudioProcessor& processor, const juce::String& name)
+    {
+        for (auto* parameter : processor.getParameters())
+            if (parameter->getName (1024) == name)
+                return parameter;
 
-    if (instance == nullptr)
         return nullptr;
-
-    instance->setNonRealtime (true);
-    return std::unique_ptr<OfflineRenderer> (new OfflineRenderer (std::move (instance), blockSize));
+    }
 }
 
-OfflineRenderer::OfflineRenderer (std::unique_ptr<juce::AudioPluginInstance> hosted, int size)
-    : instance (std::move (hosted)), blockSize (size)
+OfflineRenderer::OfflineRenderer (std::unique_ptr<juce::AudioProcessor> processor, int size)
+    : instance (std::move (processor)), blockSize (size)
 {
 }
 
@@ -31,7 +29,7 @@ bool OfflineRenderer::setParameter (const juce::String& assignment, juce::String
 
     const auto name = assignment.substring (0, separator).trim();
     const auto valueText = assignment.substring (separator + 1).trim();
-    auto* parameter = PluginHost::findParameter (*instance, name);
+    auto* parameter = findParameter (*instance, name);
 
     if (parameter == nullptr)
     {
@@ -79,7 +77,7 @@ juce::MemoryBlock OfflineRenderer::getState()
 
 juce::String OfflineRenderer::parameterText (const juce::String& name)
 {
-    if (auto* parameter = PluginHost::findParameter (*instance, name))
+    if (auto* parameter = findParameter (*instance, name))
         return parameter->getCurrentValueAsText();
 
     return {};

@@ -3,15 +3,20 @@
 #include <juce_audio_formats/juce_audio_formats.h>
 #include <juce_audio_processors/juce_audio_processors.h>
 
-/** Renders audio offline through a hosted plug-in: a built .vst3 bundle loaded
-    as a DAW loads it, its parameters set by name or its state loaded from a
-    patch file, the audio fed through the single-precision block entry. Used by
-    the velmora-render program and the host-level tests. */
+/** Renders audio offline through a plug-in: a built .vst3 bundle loaded as a
+    DAW loads it, or a processor made in the same program; its parameters set
+    by name or its state loaded from a patch file, the audio fed through the
+    single-precision block entry. Used by the velmora-render program, the
+    host-level tests and the in-process renderer they compare with. */
 class OfflineRenderer
 {
 public:
+    /** Renders through a processor already prepared with its buses enabled. */
+    OfflineRenderer (std::unique_ptr<juce::AudioProcessor> processor, int blockSize);
+
     /** Loads and prepares the bundle's plug-in with stereo buses; nullptr, with
-        the reason in error, if it cannot. */
+        the reason in error, if it cannot. Only in programs that host bundles
+        (velmora-offline-renderer). */
     static std::unique_ptr<OfflineRenderer> load (const juce::File& bundle, double sampleRate, int blockSize,
                                                   juce::String& error);
 
@@ -38,12 +43,10 @@ public:
         every input channel; extra input channels are dropped. */
     juce::AudioBuffer<float> render (const juce::AudioBuffer<float>& input);
 
-    juce::AudioPluginInstance& plugin() { return *instance; }
+    juce::AudioProcessor& plugin() { return *instance; }
 
 private:
-    OfflineRenderer (std::unique_ptr<juce::AudioPluginInstance> instance, int blockSize);
-
-    std::unique_ptr<juce::AudioPluginInstance> instance;
+    std::unique_ptr<juce::AudioProcessor> instance;
     int blockSize;
 };
 

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "AsymmetricLfo.h"
+
+#include <array>
+#include <juce_dsp/juce_dsp.h>
+
+namespace mirelune
+{
+    /** The chorus's DSP state: one interpolating delay line per side, swept
+        between 5 and at most 9 ms by a bent sine or an asymmetric triangle, the
+        delayed signal low-passed and mixed with the dry input. No feedback.
+
+        A plain structure: the processor's per-block update writes the settings,
+        processStereoSample reads them once per sample frame. */
+    struct ChorusEngine
+    {
+        using DelayLine = juce::dsp::DelayLine<double, juce::dsp::DelayLineInterpolationTypes::Lagrange3rd>;
+        using LowPass = juce::dsp::IIR::Filter<double>;
+
+        /** Fixed whatever the sample rate: the sweep needs 432 samples at 48 kHz. */
+        static constexpr int maximumDelaySamples = 96000;
+        static constexpr double lowPassCutoff = 3200.0;
+        static constexpr double lowPassQ = 0.7071;
+        static constexpr double twoPi = 6.283185307179586;
+        static constexpr double pi = 3.141592653589793;
+
+        /** Prepared for 48 kHz, so that a block processed before prepare finds
+            the lines sized and the filters set. */
+        ChorusEngine();
+
+        /** Takes the host's sample rate, block size and channel count; empties
+            both lines, clears both filters and restarts the LFO at phase 0. The
+            LFO's frequency and increment wait for the next block. Allocates. */
+        void prepare (const juce::dsp::ProcessSpec& newSpec);
+
+        /** One sample frame: replaces left and right with the output. */
+        void processStereoSample (double& left, double& right) noexcept;
+
+        /** The delay in samples for a waveform value in [-1, 1] at this block's depth. */
+        double delayInSamples (double lfoValue) const noexcept;
+
+        std::array<DelayLine, 2> delayLines;   // 0 left, 1 right; one channel each
+        std::array<LowPass, 2> lowPassFilters; // 0 left, 1 right, on the delayed signal
+        AsymmetricLfo lfo;
+        juce::dsp::ProcessSpec spec { 48000.0, 0, 0 }; // the sample rate gives the delay time
+        int sineMode = 0;                              // 1: bent sine; 0: asymmetric triangle
+        double depth = 0.5;                            // 0..1 of the 4 ms sweep
+        double wet = 0.5;                              // 0..1
+        bool stereo = true;                            // right side half a cycle apart
+
+    private:
+        double processSide (int side, double input, double lfoValue) noexcept;
+    };
+} // namespace mirelune

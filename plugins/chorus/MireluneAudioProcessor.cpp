@@ -1,0 +1,123 @@
+#include "MireluneAudioProcessor.h"
+#include "MireluneAudioProcessorEditor.h"
+
+#include "ParameterFactory.h"
+#include "ValueTexts.h"
+
+#include <MireluneAssets.h>
+
+namespace mirelune
+{
+    namespace
+    {
+        const PluginDescriptor mireluneDescriptor {
+            .name = VELMORA_PLUGIN_NAME,
+            .productName = "Mirelune",
+            .initialEditorWidth = 705,
+            .initialEditorHeight = 583,
+            .aspectRatio = 1.2083185f,
+            .minimumWidth = 352,
+            .minimumHeight = 291,
+            .maximumWidth = 1410,
+            .maximumHeight = 1167,
+            .smallestZoomWidth = 352,
+            .panelReferenceWidth = 705.298f,
+            .panelReferenceHeight = 583.702f,
+            .buildDate = __DATE__,
+            .patchExtension = "mirelu",
+            .folderWord = "MIRELUNE",
+            .saveDialogTitle = "Save Patch Mirelune",
+            .factoryArchive = MireluneAssets::Factory_zip,
+            .factoryArchiveSize = MireluneAssets::Factory_zipSize,
+            .panelImage = MireluneAssets::chorus_png,
+            .panelImageSize = MireluneAssets::chorus_pngSize,
+        };
+
+        // Knob positions above 0.8 (the knob ends at 0.85) sound as 0.8.
+        constexpr double lowestAsymmetry = 0.45;
+        constexpr double highestAsymmetry = 0.8;
+
+        // The ends of the rate knob, as the parameter stores them.
+        constexpr double slowestRate = (double) 0.01f;
+        constexpr double fastestRate = 10.0;
+
+        /** The value limited to [low, high]. Written as "not at least low" so
+            that a NaN, which a host can send as a normalised value, lands on
+            low instead of reaching the LFO's phase, where it would stay. */
+        double limited (double value, double low, double high) noexcept
+        {
+            return ! (value >= low) ? low : std::min (value, high);
+        }
+    }
+
+    MireluneAudioProcessor::MireluneAudioProcessor()
+        : PluginProcessor (mireluneDescriptor, createParameterLayout())
+    {
+        raw = { valueTreeState.getRawParameterValue ("ChoSinus"),
+                valueTreeState.getRawParameterValue ("ChoTriangle"),
+                valueTreeState.getRawParameterValue ("ChoLfoFreq"),
+                valueTreeState.getRawParameterValue ("ChoDepth"),
+                valueTreeState.getRawParameterValue ("ChoWetAmount"),
+                valueTreeState.getRawParameterValue ("ChoStereoMode"),
+                valueTreeState.getRawParameterValue ("ChoAsym") };
+    }
+
+    MireluneAudioProcessor::~MireluneAudioProcessor() = default;
+
+    juce::AudioProcessorValueTreeState::ParameterLayout MireluneAudioProcessor::createParameterLayout()
+    {
+        auto group = std::make_unique<juce::AudioProcessorParameterGroup> ("GRP_CHORUS", "CHORUS", "|");
+
+        group->addChild (std::make_unique<juce::AudioParameterBool> (juce::ParameterID { "ChoTriangle", 1 }, "CH TRIANGLE", true));
+        group->addChild (std::make_unique<juce::AudioParameterBool> (juce::ParameterID { "ChoSinus", 1 }, "CH SINUS", false));
+        group->addChild (std::make_unique<juce::AudioParameterBool> (juce::ParameterID { "ChoStereoMode", 1 }, "CH STEREO MODE", true));
+        group->addChild (ParameterFactory::makeFloat ("ChoWetAmount", "CH WET AMOUNT", 0.0f, 1.0f, 0.01f, 0.5f, "ratio", percentToText, percentFromText));
+        group->addChild (ParameterFactory::makeFloat ("ChoLfoFreq", "CH LFO FREQ", 0.01f, 10.0f, 0.01f, 0.01f, "ratio", hertzToText, hertzFromText));
+        group->addChild (ParameterFactory::makeFloat ("ChoDepth", "CH DEPTH", 0.0f, 1.0f, 0.01f, 0.5f, "ratio", percentToText, percentFromText));
+        group->addChild (ParameterFactory::makeFloat ("ChoAsym", "CH LFO ASYM", 0.45f, 0.85f, 0.01f, 0.45f, "ratio", percentToText, percentFromText));
+
+        juce::AudioProcessorValueTreeState::ParameterLayout layout;
+        layout.add (std::move (group));
+        return layout;
+    }
+
+    void MireluneAudioProcessor::prepareEffect (double sampleRate, int blockSize)
+    {
+        engine.prepare ({ sampleRate, (juce::uint32) blockSize, (juce::uint32) getTotalNumOutputChannels() });
+    }
+
+    void MireluneAudioProcessor::processBlockDouble (juce::AudioBuffer<double>& buffer, juce::MidiBuffer& midi)
+    {
+        updateParameterSnapshot();
+
+        processStereoBlock (buffer, [this] (double& left, double& right) { engine.processStereoSample (left, right); });
+
+        handleMidiLearnEvents (midi);
+    }
+
+    void MireluneAudioProcessor::updateParameterSnapshot()
+    {
+        snapshot.sinus.update (*raw.sinus);
+        snapshot.triangle.update (*raw.triangle);
+        snapshot.lfoFrequency.update (*raw.lfoFrequency);
+        snapshot.depth.update (*raw.depth);
+        snapshot.wetAmount.update (*raw.wetAmount);
+        snapshot.stereoMode.update (*raw.stereoMode);
+        snapshot.asymmetry.update (*raw.asymmetry);
+
+        auto& lfo = engine.lfo;
+        engine.depth = limited (snapshot.depth.current, 0.0, 1.0);
+        lfo.asymmetry = limited (snapshot.asymmetry.current, lowestAsymmetry, highestAsymmetry);
+        lfo.frequency = limited (snapshot.lfoFrequency.current, slowestRate, fastestRate);
+        lfo.increment = lfo.frequency * ChorusEngine::twoPi / lfo.processSetup.sampleRate;
+        engine.wet = limited (snapshot.wetAmount.current, 0.0, 1.0);
+        engine.stereo = snapshot.stereoMode.current > 0.5;
+        // The waveform follows SINUS alone; TRIANGLE is its radio partner on the panel.
+        engine.sineMode = snapshot.sinus.current > 0.5 ? 1 : 0;
+    }
+
+    juce::AudioProcessorEditor* MireluneAudioProcessor::createEditor()
+    {
+        return new MireluneAudioProcessorEditor (*this);
+    }
+} // namespace mirelune

@@ -1,0 +1,120 @@
+#include "DelayEngine.h"
+
+namespace kestrune
+{
+    DelayEngine::DelayEngine()
+    {
+        prepareLinesAndFilters (spec.sampleRate);
+    }
+
+    void DelayEngine::prepare (const juce::dsp::ProcessSpec& newSpec)
+    {
+        spec = newSpec;
+
+        lfo.processSetup = spec;
+        lfo.frequency = flutterHz;
+        lfo.increment = AsymmetricLfo::twoPi * flutterHz / spec.sampleRate;
+        lfo.asymmetry = flutterAsymmetry;
+        lfo.phase = 0.0;
+
+        prepareLinesAndFilters (spec.sampleRate);
+    }
+
+    void DelayEngine::prepareLinesAndFilters (double sampleRate)
+    {
+        using Coefficients = juce::dsp::IIR::Coefficients<double>;
+        const auto lowPass = Coefficients::makeLowPass (sampleRate, lowPassHz, filterQ);
+        const auto highPass = Coefficients::makeHighPass (sampleRate, highPassHz, filterQ);
+
+        for (size_t side = 0; side < 2; ++side)
+        {
+            auto& line = delayLines[side];
+            line.setMaximumDelayInSamples ((int) (maximumDelaySeconds * sampleRate));
+            line.prepare ({ sampleRate, spec.maximumBlockSize, 1 });
+            line.reset();
+
+            lowPassFilters[side].coefficients = lowPass;
+            lowPassFilters[side].reset();
+            highPassFilters[side].coefficients = highPass;
+            highPassFilters[side].reset();
+
+            lastOutput[side] = 0.0;
+        }
+    }
+
+    void DelayEngine::processStereoSample (double& left, double& right) noexcept
+    {
+        lfo.phase += lfo.increment;
+
+        if (lfo.phase >= AsymmetricLfo::twoPi)
+            lfo.phase -= AsymmetricLfo::twoPi;
+
+        const auto flutterMs = lfo.sineValue (0.0) * (flutterDepth * flutterDepthMs);
+
+        smoothedDelayMs += (targetDelayMs - smoothedDelayMs) * glidePerSample;
+
+        const auto leftMs = smoothedDelayMs + flutterMs;
+        const auto rightMs = stereo ? smoothedDelayMs - flutterMs : smoothedDelayMs + flutterMs;
+        const auto samplesPerMs = spec.sampleRate / 1000.0;
+
+        // A sample that is not finite reaches the lines as silence: it would stay
+        // there for as long as the time reaches back to it and, through the
+        // interpolation, leave the filters' states not a number for good. The
+        // dry path still passes it on as it came.
+        const auto heardLeft = std::isfinite (left) ? left : 0.0;
+        const auto heardRight = std::isfinite (right) ? right : 0.0;
+
+        double leftInput, rightInput;
+
+        if (stereo)
+        {
+            // Ping-pong: only the left side hears the input; each side echoes the other.
+            leftInput = heardLeft + lastOutput[1] * feedback;
+            rightInput = lastOutput[0] * feedback;
+        }
+        else
+        {
+            const auto mono = (heardLeft + heardRight) * 0.5;
+            leftInput = mono + lastOutput[0] * feedback;
+            rightInput = mono + lastOutput[1] * feedback;
+        }
+
+        const auto wetLeft = wetSample (0, leftInput, std::max (samplesPerMs * leftMs, 1.0));
+        const auto wetRight = wetSample (1, rightInput, std::max (samplesPerMs * rightMs, 1.0));
+
+        left = (1.0 - mix) * left + wetLeft * mix;
+        right = (1.0 - mix) * right + wetRight * mix;
+    }
+
+    double DelayEngine::wetSample (size_t side, double lineInput, double delaySamples) noexcept
+    {
+        auto& line = delayLines[side];
+        const auto read = line.popSample (0, delaySamples);
+
+        // Finite inputs near the largest double can still add up to infinity.
+        line.pushSample (0, std::isfinite (lineInput) ? lineInput : 0.0);
+
+        auto wet = softClip (highPassFilters[side].processSample (lowPassFilters[side].processSample (read)));
+
+        if (! std::isfinite (wet))
+        {
+            wet = 0.0;
+            clearFilters (side);
+        }
+
+        lastOutput[side] = wet;
+        return wet;
+    }
+
+    double DelayEngine::softClip (double filtered) noexcept
+    {
+        const auto c = juce::jlimit (-clipLimit, clipLimit, filtered);
+        return c - ((c * clipCubic) * c) * c;
+    }
+
+    void DelayEngine::clearFilters (size_t side) noexcept
+    {
+        lowPassFilters[side].reset();
+        highPassFilters[side].reset();
+    }
+} // namespace kestrune

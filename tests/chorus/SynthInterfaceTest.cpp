@@ -1,0 +1,248 @@
+#include "SynthInterface.h"
+#include "framework/GuiTestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace mirelune;
+
+using namespace GuiTestSupport;
+
+class MireluneSynthInterfaceTest : public ::testing::Test
+{
+protected:
+    std::unique_ptr<SynthInterface> openPanel (int width = 705, int height = 583)
+    {
+        auto panel = std::make_unique<SynthInterface> (processor);
+        panel->setSize (width, height);
+        return panel;
+    }
+
+    void TearDown() override
+    {
+        closeOpenMenus();
+    }
+
+    juce::Button& button (juce::Component& panel, const juce::String& paramID)
+    {
+        auto* found = dynamic_cast<juce::Button*> (panel.findChildWithID (paramID));
+        EXPECT_NE (found, nullptr) << paramID;
+        return *found;
+    }
+
+    void set (const juce::String& paramID, bool on)
+    {
+        processor.valueTreeState.getParameter (paramID)->setValueNotifyingHost (on ? 1.0f : 0.0f);
+    }
+
+    float value (const juce::String& paramID)
+    {
+        return processor.valueTreeState.getRawParameterValue (paramID)->load();
+    }
+
+    juce::MemoryBlock stateWith (bool sinus, bool triangle)
+    {
+        MireluneAudioProcessor other;
+        other.valueTreeState.getParameter ("ChoSinus")->setValueNotifyingHost (sinus ? 1.0f : 0.0f);
+        other.valueTreeState.getParameter ("ChoTriangle")->setValueNotifyingHost (triangle ? 1.0f : 0.0f);
+        juce::MemoryBlock state;
+        other.getStateInformation (state);
+        return state;
+    }
+
+    MireluneAudioProcessor processor;
+};
+
+//==============================================================================
+struct MireluneLayoutCase
+{
+    const char* child; // a parameter ID, or "zoomHint"
+    juce::Rectangle<int> at705x583;
+    juce::Rectangle<int> at1410x1167;
+
+    friend void PrintTo (const MireluneLayoutCase& c, std::ostream* os) { *os << c.child; }
+};
+
+class MireluneSynthInterfaceLayoutTest : public MireluneSynthInterfaceTest,
+                                         public ::testing::WithParamInterface<MireluneLayoutCase>
+{
+protected:
+    juce::Rectangle<int> boundsOf (juce::Component& panel, const juce::String& child)
+    {
+        if (child == "zoomHint")
+        {
+            for (auto* c : panel.getChildren())
+                if (auto* label = dynamic_cast<juce::Label*> (c); label != nullptr && label->getTooltip().isNotEmpty())
+                    return label->getBounds();
+
+            ADD_FAILURE() << "no zoom hint";
+            return {};
+        }
+
+        return panel.findChildWithID (child)->getBounds();
+    }
+};
+
+TEST_P (MireluneSynthInterfaceLayoutTest, ChildScalesWithThePanel)
+{
+    const auto& c = GetParam();
+
+    auto panel = openPanel (705, 583);
+    EXPECT_EQ (boundsOf (*panel, c.child), c.at705x583);
+
+    panel->setSize (1410, 1167);
+    EXPECT_EQ (boundsOf (*panel, c.child), c.at1410x1167);
+}
+
+// Design units times 705 / 705.298 and 583 / 583.702 (twice that at 1410 x 1167),
+// each value rounded on its own.
+INSTANTIATE_TEST_SUITE_P (Children, MireluneSynthInterfaceLayoutTest, ::testing::Values (
+    MireluneLayoutCase { "ChoLfoFreq",    { 353, 468, 80, 80 },  { 706, 936, 160, 160 } },
+    MireluneLayoutCase { "ChoDepth",      { 542, 468, 80, 80 },  { 1084, 936, 160, 160 } },
+    MireluneLayoutCase { "ChoWetAmount",  { 542, 303, 80, 80 },  { 1084, 607, 160, 160 } },
+    MireluneLayoutCase { "ChoAsym",       { 353, 303, 80, 80 },  { 706, 607, 160, 160 } },
+    MireluneLayoutCase { "ChoSinus",      { 36, 319, 152, 48 },  { 72, 639, 305, 96 } },
+    MireluneLayoutCase { "ChoTriangle",   { 36, 401, 152, 48 },  { 72, 803, 305, 96 } },
+    MireluneLayoutCase { "ChoStereoMode", { 36, 484, 152, 48 },  { 72, 968, 305, 96 } },
+    MireluneLayoutCase { "zoomHint",      { 542, 21, 139, 13 },  { 1085, 42, 278, 27 } }),
+    [] (const auto& info) { return std::string (info.param.child); });
+
+//==============================================================================
+TEST_F (MireluneSynthInterfaceTest, ButtonsShowTheirTextsColoursAndGroup)
+{
+    auto panel = openPanel();
+
+    struct Expected { const char* id; const char* text; int group; };
+
+    for (const auto& e : { Expected { "ChoSinus", "SINUS", 101 }, Expected { "ChoTriangle", "TRIANGLE", 101 },
+                           Expected { "ChoStereoMode", "STEREO", 0 } })
+    {
+        auto& b = button (*panel, e.id);
+        EXPECT_EQ (b.getButtonText(), e.text);
+        EXPECT_TRUE (b.getClickingTogglesState());
+        EXPECT_EQ (b.getRadioGroupId(), e.group) << e.id;
+        EXPECT_EQ (b.findColour (juce::TextButton::buttonColourId), juce::Colour (0xFF000000));
+        EXPECT_EQ (b.findColour (juce::TextButton::buttonOnColourId), juce::Colour (0xFFFFFF00));
+        EXPECT_EQ (b.findColour (juce::TextButton::textColourOffId), juce::Colour (0xFFD3D3D3));
+        EXPECT_EQ (b.findColour (juce::TextButton::textColourOnId), juce::Colour (0xFF000000));
+    }
+
+    // The defaults: TRIANGLE and STEREO on, and opening changed nothing.
+    EXPECT_FALSE (button (*panel, "ChoSinus").getToggleState());
+    EXPECT_TRUE (button (*panel, "ChoTriangle").getToggleState());
+    EXPECT_TRUE (button (*panel, "ChoStereoMode").getToggleState());
+    EXPECT_EQ (value ("ChoSinus"), 0.0f);
+    EXPECT_EQ (value ("ChoTriangle"), 1.0f);
+}
+
+TEST_F (MireluneSynthInterfaceTest, OpeningSettlesThePairOnSinus)
+{
+    struct Case { bool sinus, triangle; bool sinusAfter, triangleAfter; };
+
+    for (const auto& c : { Case { true, false, true, false },   // as "oxydream" leaves it
+                           Case { false, true, false, true },
+                           Case { true, true, false, true },    // TRIANGLE joins the group last
+                           Case { false, false, false, true } }) // the triangle is switched on
+    {
+        set ("ChoSinus", c.sinus);
+        set ("ChoTriangle", c.triangle);
+
+        auto panel = openPanel();
+
+        EXPECT_EQ (button (*panel, "ChoSinus").getToggleState(), c.sinusAfter) << c.sinus << c.triangle;
+        EXPECT_EQ (button (*panel, "ChoTriangle").getToggleState(), c.triangleAfter) << c.sinus << c.triangle;
+        EXPECT_EQ (value ("ChoSinus"), c.sinusAfter ? 1.0f : 0.0f) << c.sinus << c.triangle;
+        EXPECT_EQ (value ("ChoTriangle"), c.triangleAfter ? 1.0f : 0.0f) << c.sinus << c.triangle;
+    }
+}
+
+TEST_F (MireluneSynthInterfaceTest, ClickingOneOfThePairReleasesTheOther)
+{
+    auto panel = openPanel();
+    auto& sinus = button (*panel, "ChoSinus");
+    auto& triangle = button (*panel, "ChoTriangle");
+
+    sinus.triggerClick();
+    EXPECT_TRUE (dispatchUntil ([&] { return sinus.getToggleState(); }));
+    EXPECT_FALSE (triangle.getToggleState());
+    EXPECT_EQ (value ("ChoSinus"), 1.0f);
+    EXPECT_EQ (value ("ChoTriangle"), 0.0f);
+
+    sinus.triggerClick(); // a radio button does not switch itself off
+    dispatchPendingMessages();
+    EXPECT_TRUE (sinus.getToggleState());
+    EXPECT_EQ (value ("ChoSinus"), 1.0f);
+
+    triangle.triggerClick();
+    EXPECT_TRUE (dispatchUntil ([&] { return triangle.getToggleState(); }));
+    EXPECT_FALSE (sinus.getToggleState());
+    EXPECT_EQ (value ("ChoSinus"), 0.0f);
+    EXPECT_EQ (value ("ChoTriangle"), 1.0f);
+
+    auto& stereo = button (*panel, "ChoStereoMode");
+    stereo.triggerClick();
+    EXPECT_TRUE (dispatchUntil ([&] { return ! stereo.getToggleState(); }));
+    EXPECT_EQ (value ("ChoStereoMode"), 0.0f);
+    EXPECT_TRUE (triangle.getToggleState()); // STEREO is not in the group
+}
+
+TEST_F (MireluneSynthInterfaceTest, AStateLoadSwitchingSinusOnReleasesTriangle)
+{
+    auto panel = openPanel();
+    auto& sinus = button (*panel, "ChoSinus");
+    auto& triangle = button (*panel, "ChoTriangle");
+    ASSERT_TRUE (triangle.getToggleState());
+
+    // As "oxydream" leaves them: SINUS on, TRIANGLE off.
+    const auto sine = stateWith (true, false);
+    processor.setStateInformation (sine.getData(), (int) sine.getSize());
+    EXPECT_TRUE (dispatchUntil ([&] { return sinus.getToggleState() && ! triangle.getToggleState(); }));
+    EXPECT_EQ (value ("ChoSinus"), 1.0f);
+    EXPECT_EQ (value ("ChoTriangle"), 0.0f);
+
+    // SINUS switched off from outside leaves TRIANGLE as it is: both may be off.
+    const auto neither = stateWith (false, false);
+    processor.setStateInformation (neither.getData(), (int) neither.getSize());
+    EXPECT_TRUE (dispatchUntil ([&] { return ! sinus.getToggleState(); }));
+    dispatchPendingMessages();
+    EXPECT_FALSE (triangle.getToggleState());
+    EXPECT_EQ (value ("ChoSinus"), 0.0f);
+    EXPECT_EQ (value ("ChoTriangle"), 0.0f);
+
+    const auto triangleOnly = stateWith (false, true);
+    processor.setStateInformation (triangleOnly.getData(), (int) triangleOnly.getSize());
+    EXPECT_TRUE (dispatchUntil ([&] { return triangle.getToggleState(); }));
+    EXPECT_FALSE (sinus.getToggleState());
+    EXPECT_EQ (value ("ChoSinus"), 0.0f);
+}
+
+TEST_F (MireluneSynthInterfaceTest, SinusSwitchedOnByTheHostReleasesTriangle)
+{
+    auto panel = openPanel();
+    auto& sinus = button (*panel, "ChoSinus");
+    auto& triangle = button (*panel, "ChoTriangle");
+    ASSERT_TRUE (triangle.getToggleState());
+
+    set ("ChoSinus", true);
+    EXPECT_TRUE (dispatchUntil ([&] { return sinus.getToggleState() && ! triangle.getToggleState(); }));
+    EXPECT_EQ (value ("ChoTriangle"), 0.0f); // written by TRIANGLE's attachment
+
+    set ("ChoTriangle", true);
+    EXPECT_TRUE (dispatchUntil ([&] { return triangle.getToggleState() && ! sinus.getToggleState(); }));
+    EXPECT_EQ (value ("ChoSinus"), 0.0f);
+}
+
+TEST_F (MireluneSynthInterfaceTest, ZoomHintIsAnInvisibleTooltipArea)
+{
+    auto panel = openPanel();
+    juce::Label* hint = nullptr;
+
+    for (auto* child : panel->getChildren())
+        if (auto* label = dynamic_cast<juce::Label*> (child))
+            hint = label;
+
+    ASSERT_NE (hint, nullptr);
+    EXPECT_EQ (hint->getTooltip(), "Zoom: CTRL= / CTRL-");
+    EXPECT_TRUE (hint->findColour (juce::Label::backgroundColourId).isTransparent());
+    EXPECT_TRUE (hint->findColour (juce::Label::outlineColourId).isTransparent());
+    EXPECT_TRUE (hint->getText().isEmpty());
+}

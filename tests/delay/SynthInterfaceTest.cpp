@@ -1,0 +1,221 @@
+#include "SynthInterface.h"
+#include "framework/GuiTestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace kestrune;
+using namespace GuiTestSupport;
+
+namespace
+{
+    struct RangeLabels
+    {
+        juce::Label* low = nullptr;
+        juce::Label* high = nullptr;
+        juce::Label* zoomHint = nullptr;
+    };
+
+    /** The zoom-hint area, and the two range labels, low end first. */
+    RangeLabels panelLabels (juce::Component& panel)
+    {
+        RangeLabels found;
+        std::vector<juce::Label*> range;
+
+        for (auto* child : panel.getChildren())
+            if (auto* label = dynamic_cast<juce::Label*> (child))
+                (label->getTooltip().isNotEmpty() ? found.zoomHint : range.emplace_back()) = label;
+
+        EXPECT_EQ (range.size(), 2u);
+        if (range.size() == 2)
+        {
+            found.low = range[0];
+            found.high = range[1];
+        }
+
+        return found;
+    }
+
+    template <typename ComponentType>
+    ComponentType& control (juce::Component& panel, const juce::String& paramID)
+    {
+        auto* found = dynamic_cast<ComponentType*> (panel.findChildWithID (paramID));
+        EXPECT_NE (found, nullptr) << paramID;
+        return *found;
+    }
+}
+
+class KestrunePanel : public testing::Test
+{
+protected:
+    std::unique_ptr<SynthInterface> openPanel (int width = 705, int height = 583)
+    {
+        auto panel = std::make_unique<SynthInterface> (processor);
+        panel->setSize (width, height);
+        return panel;
+    }
+
+    void setSync (bool on)
+    {
+        processor.valueTreeState.getParameter ("DelaySync")->setValueNotifyingHost (on ? 1.0f : 0.0f);
+    }
+
+    juce::String rangeTexts (juce::Component& panel)
+    {
+        const auto found = panelLabels (panel);
+        return found.low->getText() + " .. " + found.high->getText();
+    }
+
+    void TearDown() override { closeOpenMenus(); }
+
+    KestruneAudioProcessor processor;
+};
+
+struct LayoutCase
+{
+    const char* child; // a parameter ID, or "rangeMin", "rangeMax", "zoomHint"
+    juce::Rectangle<int> at705x583;
+    juce::Rectangle<int> at1410x1167;
+
+    friend void PrintTo (const LayoutCase& c, std::ostream* os) { *os << c.child; }
+};
+
+class KestrunePanelLayout : public KestrunePanel, public testing::WithParamInterface<LayoutCase>
+{
+protected:
+    juce::Rectangle<int> boundsOf (juce::Component& panel, const juce::String& child)
+    {
+        const auto found = panelLabels (panel);
+
+        if (child == "rangeMin") return found.low->getBounds();
+        if (child == "rangeMax") return found.high->getBounds();
+        if (child == "zoomHint") return found.zoomHint->getBounds();
+
+        return panel.findChildWithID (child)->getBounds();
+    }
+};
+
+TEST_P (KestrunePanelLayout, ChildScalesWithThePanel)
+{
+    const auto& c = GetParam();
+
+    auto panel = openPanel (705, 583);
+    EXPECT_EQ (boundsOf (*panel, c.child), c.at705x583);
+
+    panel->setSize (1410, 1167);
+    EXPECT_EQ (boundsOf (*panel, c.child), c.at1410x1167);
+}
+
+INSTANTIATE_TEST_SUITE_P (Children, KestrunePanelLayout, testing::Values (
+    LayoutCase { "DelayTime",      { 335, 282, 80, 80 },  { 671, 565, 160, 160 } },
+    LayoutCase { "DelayFeedBack",  { 335, 435, 80, 80 },  { 670, 870, 160, 160 } },
+    LayoutCase { "DelayMixAmount", { 536, 282, 80, 80 },  { 1072, 565, 160, 160 } },
+    LayoutCase { "DelayFlutter",   { 536, 435, 80, 80 },  { 1072, 870, 160, 160 } },
+    LayoutCase { "DelayStereo",    { 50, 298, 152, 48 },  { 101, 597, 305, 96 } },
+    LayoutCase { "DelaySync",      { 50, 451, 152, 48 },  { 101, 902, 305, 96 } },
+    LayoutCase { "rangeMin",       { 265, 332, 57, 19 },  { 531, 664, 114, 39 } },
+    LayoutCase { "rangeMax",       { 424, 332, 57, 19 },  { 848, 664, 114, 39 } },
+    LayoutCase { "zoomHint",       { 536, 21, 139, 13 },  { 1072, 42, 278, 27 } }),
+    [] (const auto& info) { return std::string (info.param.child); });
+
+TEST_F (KestrunePanel, RangeLabelsAreRobotoBoldScaledWithTheHeight)
+{
+    auto panel = std::make_unique<SynthInterface> (processor);
+    const auto labels = panelLabels (*panel);
+    EXPECT_FLOAT_EQ (labels.low->getFont().getHeight(), 20.0f * 1.53f);
+
+    panel->setSize (705, 583);
+    for (auto* label : { labels.low, labels.high })
+    {
+        EXPECT_FLOAT_EQ (label->getFont().getHeight(), 31.0f);
+        EXPECT_EQ (label->getFont().getTypefaceName(), "Roboto");
+        EXPECT_TRUE (label->getFont().isBold());
+    }
+
+    panel->setSize (1410, 1167);
+    for (auto* label : { labels.low, labels.high })
+        EXPECT_FLOAT_EQ (label->getFont().getHeight(), 61.0f);
+}
+
+TEST_F (KestrunePanel, OpensWithTheKnobAndRangeThatSyncCalls)
+{
+    {
+        auto panel = openPanel();
+        EXPECT_EQ (control<juce::Slider> (*panel, "DelayTime").getBounds(), juce::Rectangle<int> (335, 282, 80, 80));
+        EXPECT_TRUE (control<juce::Slider> (*panel, "DelayTimeSynced").getBounds().isEmpty());
+        EXPECT_EQ (rangeTexts (*panel), "15ms .. 1.5s");
+    }
+
+    setSync (true);
+    auto panel = openPanel();
+    EXPECT_TRUE (control<juce::Button> (*panel, "DelaySync").getToggleState());
+    EXPECT_EQ (control<juce::Slider> (*panel, "DelayTimeSynced").getBounds(), juce::Rectangle<int> (335, 282, 80, 80));
+    EXPECT_TRUE (control<juce::Slider> (*panel, "DelayTime").getBounds().isEmpty());
+    EXPECT_EQ (rangeTexts (*panel), "1/1 .. 1/16");
+}
+
+TEST_F (KestrunePanel, ClickingSyncSwapsTheTimeKnobAndItsRange)
+{
+    auto panel = openPanel();
+    auto& sync = control<juce::Button> (*panel, "DelaySync");
+    auto& time = control<juce::Slider> (*panel, "DelayTime");
+    auto& syncedTime = control<juce::Slider> (*panel, "DelayTimeSynced");
+
+    sync.triggerClick();
+    EXPECT_TRUE (dispatchUntil ([&] { return ! time.isVisible(); }));
+    EXPECT_GE (processor.valueTreeState.getRawParameterValue ("DelaySync")->load(), 0.5f);
+    EXPECT_TRUE (syncedTime.isVisible());
+    EXPECT_EQ (syncedTime.getBounds(), juce::Rectangle<int> (335, 282, 80, 80));
+    EXPECT_EQ (rangeTexts (*panel), "1/1 .. 1/16");
+
+    sync.triggerClick();
+    EXPECT_TRUE (dispatchUntil ([&] { return ! syncedTime.isVisible(); }));
+    EXPECT_LT (processor.valueTreeState.getRawParameterValue ("DelaySync")->load(), 0.5f);
+    EXPECT_TRUE (time.isVisible());
+    EXPECT_EQ (rangeTexts (*panel), "15ms .. 1.5s");
+}
+
+TEST_F (KestrunePanel, AutomatedSyncSwapsWhileThePanelIsOpen)
+{
+    auto panel = openPanel();
+    auto& time = control<juce::Slider> (*panel, "DelayTime");
+
+    setSync (true);
+    EXPECT_TRUE (dispatchUntil ([&] { return ! time.isVisible(); }));
+    EXPECT_TRUE (control<juce::Slider> (*panel, "DelayTimeSynced").isVisible());
+    EXPECT_EQ (rangeTexts (*panel), "1/1 .. 1/16");
+}
+
+TEST_F (KestrunePanel, ButtonsShowTheirTextsColoursAndParameters)
+{
+    processor.valueTreeState.getParameter ("DelayStereo")->setValueNotifyingHost (0.0f);
+    auto panel = openPanel();
+
+    struct Expected { const char* id; const char* text; juce::uint32 onColour; };
+
+    for (const auto& e : { Expected { "DelayStereo", "STEREO", 0xFFFFFF00 }, Expected { "DelaySync", "SYNC", 0xFFFFA500 } })
+    {
+        auto& button = control<juce::TextButton> (*panel, e.id);
+        EXPECT_EQ (button.getButtonText(), e.text);
+        EXPECT_TRUE (button.getClickingTogglesState());
+        EXPECT_EQ (button.findColour (juce::TextButton::buttonColourId), juce::Colour (0xFF000000));
+        EXPECT_EQ (button.findColour (juce::TextButton::buttonOnColourId), juce::Colour (e.onColour));
+        EXPECT_EQ (button.findColour (juce::TextButton::textColourOffId), juce::Colour (0xFFD3D3D3));
+        EXPECT_EQ (button.findColour (juce::TextButton::textColourOnId), juce::Colour (0xFF000000));
+        EXPECT_FALSE (button.getToggleState()) << e.id;
+    }
+
+    // Opening the panel changed no parameter.
+    EXPECT_EQ (processor.valueTreeState.getRawParameterValue ("DelayStereo")->load(), 0.0f);
+}
+
+TEST_F (KestrunePanel, ZoomHintIsAnInvisibleTooltipArea)
+{
+    auto panel = openPanel();
+    auto* hint = panelLabels (*panel).zoomHint;
+
+    ASSERT_NE (hint, nullptr);
+    EXPECT_EQ (hint->getTooltip(), "Zoom: CTRL= / CTRL-");
+    EXPECT_TRUE (hint->findColour (juce::Label::backgroundColourId).isTransparent());
+    EXPECT_TRUE (hint->findColour (juce::Label::outlineColourId).isTransparent());
+    EXPECT_TRUE (hint->getText().isEmpty());
+}

@@ -1,0 +1,15 @@
+#include "OfflineRenderer.h"
+
+#include "PluginHost.h"
+
+std::unique_ptr<OfflineRenderer> OfflineRenderer::load (const juce::File& bundle, double sampleRate, int blockSize,
+                                                        juce::String& error)
+{
+    auto instance = PluginHost::load (bundle, sampleRate, blockSize, error);
+
+    if (instance == nullptr)
+        return nullptr;
+
+    instance->setNonRealtime (true);
+    return std::make_unique<OfflineRenderer> (std::move (instance), blockSize);
+}
