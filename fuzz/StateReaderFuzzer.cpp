@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the state reader of one long-lived processor of
-// every plug-in. Besides the sanitizers' findings (and libFuzzer's time-outs)
-// it aborts when
+// every plug-in the build adds (PluginFamily). Besides the sanitizers'
+// findings and libFuzzer's time-outs it aborts when
 //  - bytes that are not a state change the parameters or the mappings,
 //  - any input changes the learn state, which no state holds,
 //  - a parameter the loaded state holds nothing for is not at its default
@@ -8,7 +8,7 @@
 //  - a loaded state does not save as one with a single, last "MIDI_LEARN",
 //    or does not load back to the same bytes.
 
-#include "SylvaranAudioProcessor.h"
+#include "PluginFamily.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -16,21 +16,6 @@
 
 namespace
 {
-    template <typename Processor>
-    std::unique_ptr<PluginProcessor> create()
-    {
-        return std::make_unique<Processor>();
-    }
-
-    /** Every plug-in's processor, one row each. */
-    const struct
-    {
-        const char* name;
-        std::unique_ptr<PluginProcessor> (*create)();
-    } processorRows[] = {
-        { "Sylvaran", create<sylvaran::SylvaranAudioProcessor> },
-    };
-
     juce::MemoryBlock stateOf (juce::AudioProcessor& processor)
     {
         juce::MemoryBlock state;
@@ -75,8 +60,8 @@ namespace
     {
         Fixture()
         {
-            for (const auto& row : processorRows)
-                subjects.emplace_back (row.name, row.create());
+            for (const auto& member : PluginFamily::members())
+                subjects.emplace_back (member.product, member.create());
         }
 
         juce::ScopedJuceInitialiser_GUI juce;
