@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 #include <juce_audio_processors/juce_audio_processors.h>
+#include <juce_dsp/juce_dsp.h>
 #include <random>
 
 /** What every effect's benchmark shares: 48 kHz stereo in 512-sample blocks
@@ -63,6 +64,24 @@ namespace EffectBenchmark
         {
             buffer.makeCopyOf (input, true);
             processor.processBlock (buffer, midi);
+            benchmark::DoNotOptimize (buffer.getReadPointer (0));
+        }
+
+        reportRealTimeFactor (state);
+    }
+
+    /** Times one of JUCE's own juce::dsp processors, the peer, on the same noise block. */
+    template <typename DspProcessor>
+    void runJuceDsp (benchmark::State& state, DspProcessor& dsp)
+    {
+        const auto input = noise<float>();
+        auto buffer = input;
+
+        for (auto _ : state)
+        {
+            buffer.makeCopyOf (input, true);
+            juce::dsp::AudioBlock<float> block (buffer);
+            dsp.process (juce::dsp::ProcessContextReplacing<float> (block));
             benchmark::DoNotOptimize (buffer.getReadPointer (0));
         }
 

@@ -39,18 +39,7 @@ namespace
         phaser.setFeedback (0.7f);
         phaser.setMix (0.5f);
 
-        const auto input = noise<float>();
-        auto buffer = input;
-
-        for (auto _ : state)
-        {
-            buffer.makeCopyOf (input, true);
-            juce::dsp::AudioBlock<float> block (buffer);
-            phaser.process (juce::dsp::ProcessContextReplacing<float> (block));
-            benchmark::DoNotOptimize (buffer.getReadPointer (0));
-        }
-
-        reportRealTimeFactor (state);
+        runJuceDsp (state, phaser);
     }
 }
 

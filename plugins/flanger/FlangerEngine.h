@@ -1,0 +1,62 @@
+#pragma once
+
+#include "AsymmetricLfo.h"
+
+#include <array>
+#include <juce_dsp/juce_dsp.h>
+
+namespace dravolin
+{
+    /** The flanger's DSP state: one interpolating delay line per side, its
+        delay swept between 0.8 ms and 0.8 + 2.5 x colour ms by an asymmetric
+        sine or triangle, each line's previous output fed back into its input
+        with a signed gain, the delayed signal mixed with the dry input.
+
+        A plain structure: the processor's per-block update writes the settings,
+        processStereoSample reads them once per sample frame. */
+    struct FlangerEngine
+    {
+        using DelayLine = juce::dsp::DelayLine<double, juce::dsp::DelayLineInterpolationTypes::Lagrange3rd>;
+
+        /** Fixed whatever the sample rate; the sweep reads at most 2.8 ms
+            back, far less than this up to very high rates. */
+        static constexpr int maximumDelaySamples = 96000;
+        static constexpr double minimumDelayMs = 0.8;
+        static constexpr double sweepMsPerColour = 2.5;
+        static constexpr double rightLfoOffset = 0.7853981633974483; // an eighth of a cycle ahead
+        static constexpr double twoPi = 6.283185307179586;
+
+        /** Both lines already sized and prepared at 48 kHz, so that a block
+            processed before prepare finds them. */
+        FlangerEngine();
+
+        /** Takes the host's sample rate, block size and channel count, empties
+            both lines and both feedback sources and restarts the LFO at phase
+            0. The rate and the other settings wait for the next block. */
+        void prepare (const juce::dsp::ProcessSpec& newSetup);
+
+        /** Sets the LFO's frequency and its phase increment; the phase is left
+            where it is. */
+        void setRate (double frequency) noexcept;
+
+        /** One sample frame: replaces left and right with the output. */
+        void processStereoSample (double& left, double& right) noexcept;
+
+        /** The delay in samples for an LFO value in [-1, 1] at this block's colour. */
+        double delayInSamples (double lfoValue) const noexcept;
+
+        std::array<DelayLine, 2> delayLines;                    // 0 left, 1 right, one channel each
+        std::array<double, 2> lastOutput { 0.0, 0.0 };          // each line's previous output, the feedback source
+        AsymmetricLfo lfo;
+        juce::dsp::ProcessSpec processSetup { 48000.0, 0, 0 }; // sample rate for the sweep's milliseconds
+        double samplesPerMs = 48.0;                             // processSetup's sample rate / 1000
+        int sineMode = 0;                                       // 1: sine, 0: triangle
+        bool stereo = true;                                     // right LFO read an eighth of a cycle ahead
+        double color = 1.0;                                     // sweep width factor
+        double feedback = 0.7;                                  // signed gain of each line's loop
+        double wet = 0.5;                                       // wet share of the output
+
+    private:
+        double processSide (int side, double input, double lfoValue) noexcept;
+    };
+} // namespace dravolin

@@ -1,0 +1,238 @@
+#include "PresetLibrary.h"
+#include "SynthInterface.h"
+#include "framework/GuiTestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace dravolin;
+
+using namespace GuiTestSupport;
+
+namespace
+{
+    template <typename ComponentType>
+    ComponentType& control (juce::Component& panel, const juce::String& paramID)
+    {
+        auto* found = dynamic_cast<ComponentType*> (panel.findChildWithID (paramID));
+        EXPECT_NE (found, nullptr) << paramID;
+        return *found;
+    }
+
+    juce::Label* zoomHint (juce::Component& panel)
+    {
+        for (auto* child : panel.getChildren())
+            if (auto* label = dynamic_cast<juce::Label*> (child))
+                return label;
+
+        return nullptr;
+    }
+}
+
+class DravolinPanelTest : public ::testing::Test
+{
+protected:
+    std::unique_ptr<SynthInterface> openPanel (int width = 705, int height = 583)
+    {
+        auto panel = std::make_unique<SynthInterface> (processor);
+        panel->setSize (width, height);
+        return panel;
+    }
+
+    void set (const juce::String& paramID, bool on)
+    {
+        processor.valueTreeState.getParameter (paramID)->setValueNotifyingHost (on ? 1.0f : 0.0f);
+    }
+
+    bool isOn (const juce::String& paramID)
+    {
+        return processor.valueTreeState.getRawParameterValue (paramID)->load() >= 0.5f;
+    }
+
+    void TearDown() override
+    {
+        closeOpenMenus();
+    }
+
+    DravolinAudioProcessor processor;
+};
+
+//==============================================================================
+struct DravolinLayoutCase
+{
+    const char* child; // a parameter ID, or "zoomHint"
+    juce::Rectangle<int> at705x583;
+    juce::Rectangle<int> at1410x1166;
+
+    friend void PrintTo (const DravolinLayoutCase& c, std::ostream* os) { *os << c.child; }
+};
+
+class DravolinPanelLayoutTest : public DravolinPanelTest,
+                                public ::testing::WithParamInterface<DravolinLayoutCase>
+{
+protected:
+    juce::Rectangle<int> boundsOf (juce::Component& panel, const juce::String& child)
+    {
+        if (child == "zoomHint")
+            return zoomHint (panel)->getBounds();
+
+        return panel.findChildWithID (child)->getBounds();
+    }
+};
+
+TEST_P (DravolinPanelLayoutTest, ChildScalesWithThePanel)
+{
+    const auto& c = GetParam();
+
+    auto panel = openPanel (705, 583);
+    EXPECT_EQ (boundsOf (*panel, c.child), c.at705x583);
+
+    panel->setSize (1410, 1166);
+    EXPECT_EQ (boundsOf (*panel, c.child), c.at1410x1166);
+}
+
+INSTANTIATE_TEST_SUITE_P (Children, DravolinPanelLayoutTest, ::testing::Values (
+    DravolinLayoutCase { "FlaLfoFreq",    { 331, 309, 80, 80 },  { 663, 618, 160, 160 } },
+    DravolinLayoutCase { "FlaLfoAsym",    { 86, 309, 80, 80 },   { 173, 618, 160, 160 } },
+    DravolinLayoutCase { "FlaColor",      { 331, 453, 80, 80 },  { 663, 906, 160, 160 } },
+    DravolinLayoutCase { "FlaFeedBack",   { 526, 453, 80, 80 },  { 1053, 906, 160, 160 } },
+    DravolinLayoutCase { "FlaWetAmount",  { 526, 309, 80, 80 },  { 1053, 618, 160, 160 } },
+    DravolinLayoutCase { "FlaSinus",      { 56, 413, 152, 48 },  { 111, 826, 305, 96 } },
+    DravolinLayoutCase { "FlaTriangle",   { 56, 461, 152, 48 },  { 111, 923, 305, 96 } },
+    DravolinLayoutCase { "FlaStereoMode", { 56, 510, 152, 48 },  { 111, 1020, 305, 96 } },
+    DravolinLayoutCase { "zoomHint",      { 544, 21, 139, 13 },  { 1088, 42, 278, 27 } }),
+    [] (const auto& info) { return std::string (info.param.child); });
+
+TEST_F (DravolinPanelTest, ButtonsShowTheirTextsColoursAndGroups)
+{
+    auto panel = openPanel();
+
+    struct Expected { const char* id; const char* text; int radioGroup; };
+
+    for (const auto& e : { Expected { "FlaSinus", "SINUS", 100 }, Expected { "FlaTriangle", "TRIANGLE", 100 },
+                           Expected { "FlaStereoMode", "STEREO", 0 } })
+    {
+        auto& button = control<juce::TextButton> (*panel, e.id);
+        EXPECT_EQ (button.getButtonText(), e.text);
+        EXPECT_EQ (button.getRadioGroupId(), e.radioGroup) << e.id;
+        EXPECT_TRUE (button.getClickingTogglesState());
+        EXPECT_EQ (button.findColour (juce::TextButton::buttonColourId), juce::Colour (0xFF000000));
+        EXPECT_EQ (button.findColour (juce::TextButton::buttonOnColourId), juce::Colour (0xFFFFFF00));
+        EXPECT_EQ (button.findColour (juce::TextButton::textColourOffId), juce::Colour (0xFFD3D3D3));
+        EXPECT_EQ (button.findColour (juce::TextButton::textColourOnId), juce::Colour (0xFF000000));
+    }
+
+    for (const auto* id : { "FlaLfoFreq", "FlaLfoAsym", "FlaColor", "FlaFeedBack", "FlaWetAmount" })
+        EXPECT_EQ (control<juce::Slider> (*panel, id).getSliderStyle(), juce::Slider::RotaryHorizontalVerticalDrag) << id;
+}
+
+TEST_F (DravolinPanelTest, OpeningLeavesExactlyOneWaveOnChangingAParameterOnlyIfNeeded)
+{
+    struct Case { bool sinus, triangle, sinusAfter, triangleAfter; };
+
+    for (const auto& c : { Case { false, true, false, true }, Case { true, false, true, false },
+                           Case { false, false, false, true }, Case { true, true, false, true } })
+    {
+        set ("FlaSinus", c.sinus);
+        set ("FlaTriangle", c.triangle);
+
+        auto panel = openPanel();
+        dispatchPendingMessages();
+
+        EXPECT_EQ (isOn ("FlaSinus"), c.sinusAfter) << "opened with sinus " << c.sinus << ", triangle " << c.triangle;
+        EXPECT_EQ (isOn ("FlaTriangle"), c.triangleAfter) << "opened with sinus " << c.sinus << ", triangle " << c.triangle;
+        EXPECT_EQ (control<juce::Button> (*panel, "FlaSinus").getToggleState(), c.sinusAfter);
+        EXPECT_EQ (control<juce::Button> (*panel, "FlaTriangle").getToggleState(), c.triangleAfter);
+    }
+}
+
+TEST_F (DravolinPanelTest, OpeningAfterTheSinePresetKeepsItBeforeAnyBlock)
+{
+    const PresetLibrary library (processor.descriptor.factoryArchive, (size_t) processor.descriptor.factoryArchiveSize,
+                                 processor.descriptor.patchExtension);
+    const auto oxydream = library.readFactoryPreset ("oxydream");
+    ASSERT_TRUE (oxydream.has_value());
+    processor.setStateInformation (oxydream->getData(), (int) oxydream->getSize());
+
+    auto panel = openPanel();
+    dispatchPendingMessages();
+
+    EXPECT_TRUE (isOn ("FlaSinus"));
+    EXPECT_FALSE (isOn ("FlaTriangle"));
+    EXPECT_TRUE (control<juce::Button> (*panel, "FlaSinus").getToggleState());
+    EXPECT_FALSE (control<juce::Button> (*panel, "FlaTriangle").getToggleState());
+}
+
+TEST_F (DravolinPanelTest, ClicksSwitchTheWaveAndToggleStereo)
+{
+    set ("FlaSinus", true);
+    set ("FlaTriangle", false);
+    auto panel = openPanel();
+    auto& sinus = control<juce::Button> (*panel, "FlaSinus");
+    auto& triangle = control<juce::Button> (*panel, "FlaTriangle");
+    auto& stereo = control<juce::Button> (*panel, "FlaStereoMode");
+
+    triangle.triggerClick();
+    EXPECT_TRUE (dispatchUntil ([&] { return ! isOn ("FlaSinus") && isOn ("FlaTriangle"); }));
+    EXPECT_FALSE (sinus.getToggleState());
+
+    // A radio button that is on stays on when clicked.
+    triangle.triggerClick();
+    dispatchPendingMessages();
+    EXPECT_TRUE (triangle.getToggleState());
+    EXPECT_TRUE (isOn ("FlaTriangle"));
+    EXPECT_FALSE (isOn ("FlaSinus"));
+
+    stereo.triggerClick();
+    EXPECT_TRUE (dispatchUntil ([&] { return ! isOn ("FlaStereoMode"); }));
+    stereo.triggerClick();
+    EXPECT_TRUE (dispatchUntil ([&] { return isOn ("FlaStereoMode"); }));
+    EXPECT_TRUE (triangle.getToggleState()); // STEREO is not in the pair
+}
+
+TEST_F (DravolinPanelTest, SinusChangedFromOutsideMovesThePair)
+{
+    auto panel = openPanel();
+    auto& sinus = control<juce::Button> (*panel, "FlaSinus");
+    auto& triangle = control<juce::Button> (*panel, "FlaTriangle");
+    ASSERT_TRUE (triangle.getToggleState());
+
+    set ("FlaSinus", true);
+    EXPECT_TRUE (dispatchUntil ([&] { return sinus.getToggleState() && ! isOn ("FlaTriangle"); }));
+    EXPECT_FALSE (triangle.getToggleState());
+
+    // Switched off from outside, SINUS leaves TRIANGLE as it is: both off,
+    // and the DSP plays the triangle.
+    set ("FlaSinus", false);
+    EXPECT_TRUE (dispatchUntil ([&] { return ! sinus.getToggleState(); }));
+    dispatchPendingMessages();
+    EXPECT_FALSE (triangle.getToggleState());
+    EXPECT_FALSE (isOn ("FlaTriangle"));
+}
+
+TEST_F (DravolinPanelTest, ZoomHintIsAnInvisibleTooltipArea)
+{
+    auto panel = openPanel();
+    auto* hint = zoomHint (*panel);
+
+    ASSERT_NE (hint, nullptr);
+    EXPECT_EQ (hint->getTooltip(), "Zoom: CTRL= / CTRL-");
+    EXPECT_TRUE (hint->findColour (juce::Label::backgroundColourId).isTransparent());
+    EXPECT_TRUE (hint->findColour (juce::Label::outlineColourId).isTransparent());
+    EXPECT_TRUE (hint->getText().isEmpty());
+}
+
+TEST_F (DravolinPanelTest, EditorOpensAtTheRememberedSizeWithThePanelBelowTheBar)
+{
+    const std::unique_ptr<juce::AudioProcessorEditor> editor (processor.createEditor());
+
+    EXPECT_EQ (editor->getWidth(), 705);
+    EXPECT_EQ (editor->getHeight(), 623);
+
+    SynthInterface* panel = nullptr;
+    for (auto* child : editor->getChildren())
+        if (auto* found = dynamic_cast<SynthInterface*> (child))
+            panel = found;
+
+    ASSERT_NE (panel, nullptr);
+    EXPECT_EQ (panel->getBounds(), juce::Rectangle<int> (0, 40, 705, 583));
+}
