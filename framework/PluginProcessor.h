@@ -5,6 +5,7 @@
 #include "PluginDescriptor.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
+#include <array>
 #include <map>
 
 /** The frame every Velmora processor stands on: the parameter tree, MIDI learn,
@@ -99,29 +100,45 @@ protected:
     template <typename StereoStep>
     static void processStereoBlock (juce::AudioBuffer<double>& buffer, StereoStep&& step)
     {
+        processStereoRuns (buffer, [&step] (double* left, double* right, int numSamples)
+                           {
+                               for (int i = 0; i < numSamples; ++i)
+                                   step (left[i], right[i]);
+                           });
+    }
+
+    /** The same for an effect that works on runs of sample frames at once:
+        run (left, right, numSamples) on double arrays in place. A mono buffer
+        is handed over in runs of at most monoRunLength frames, both sides a
+        copy of the channel, and keeps the average of the two results. */
+    template <typename StereoRun>
+    static void processStereoRuns (juce::AudioBuffer<double>& buffer, StereoRun&& run)
+    {
         const auto numSamples = buffer.getNumSamples();
 
         if (buffer.getNumChannels() >= 2)
         {
-            auto* left = buffer.getWritePointer (0);
-            auto* right = buffer.getWritePointer (1);
-
-            for (int i = 0; i < numSamples; ++i)
-                step (left[i], right[i]);
+            run (buffer.getWritePointer (0), buffer.getWritePointer (1), numSamples);
         }
         else if (buffer.getNumChannels() == 1)
         {
             auto* samples = buffer.getWritePointer (0);
+            std::array<double, monoRunLength> left, right;
 
-            for (int i = 0; i < numSamples; ++i)
+            for (int start = 0; start < numSamples; start += monoRunLength)
             {
-                auto left = samples[i];
-                auto right = samples[i];
-                step (left, right);
-                samples[i] = (right + left) * 0.5;
+                const auto length = std::min (numSamples - start, monoRunLength);
+                std::copy_n (samples + start, length, left.data());
+                std::copy_n (samples + start, length, right.data());
+                run (left.data(), right.data(), length);
+
+                for (int i = 0; i < length; ++i)
+                    samples[start + i] = (right[(size_t) i] + left[(size_t) i]) * 0.5;
             }
         }
     }
+
+    static constexpr int monoRunLength = 64;
 
     /** The host's tempo in beats per minute, or 120 when it gives none. */
     double readHostTempo() const;

@@ -39,37 +39,45 @@ namespace mirelune
         return t * (spec.sampleRate / 1000.0);
     }
 
-    void ChorusEngine::processStereoSample (double& left, double& right) noexcept
+    void ChorusEngine::process (double* left, double* right, int numSamples) noexcept
     {
-        lfo.phase += lfo.increment;
+        const auto waveform = sineMode == 1 ? AsymmetricLfoBlock::Waveform::bentSine : AsymmetricLfoBlock::Waveform::triangle;
 
-        if (lfo.phase >= twoPi)
-            lfo.phase -= twoPi;
-
-        double lfoLeft, lfoRight;
-
-        if (sineMode == 1)
+        for (int start = 0; start < numSamples; start += AsymmetricLfoBlock::maximumLength)
         {
-            lfoLeft = lfo.sineValue (0.0);
-            lfoRight = stereo ? lfo.sineValue (pi) : lfoLeft;
-        }
-        else
-        {
-            lfoLeft = lfo.triangleValue (0.0);
-            lfoRight = stereo ? lfo.triangleValue (pi) : lfoLeft;
-        }
+            const auto length = std::min (numSamples - start, AsymmetricLfoBlock::maximumLength);
 
-        left = processSide (0, left, lfoLeft);
-        right = processSide (1, right, lfoRight);
+            if (stereo)
+                lfoRun.advance (lfo, waveform, length, pi);
+            else
+                lfoRun.advance (lfo, waveform, length);
+
+            const auto& rightLfo = stereo ? lfoRun.atOffset : lfoRun.atZero;
+
+            for (int i = 0; i < length; ++i)
+            {
+                delays[0][(size_t) i] = delayInSamples (lfoRun.atZero[(size_t) i]);
+                delays[1][(size_t) i] = delayInSamples (rightLfo[(size_t) i]);
+            }
+
+            // Both sides in one loop: each line's read and write positions and
+            // each filter's state form a chain from sample to sample, and the
+            // two sides' chains can then overlap.
+            for (int i = 0; i < length; ++i)
+            {
+                left[start + i] = processSide (0, left[start + i], delays[0][(size_t) i]);
+                right[start + i] = processSide (1, right[start + i], delays[1][(size_t) i]);
+            }
+        }
     }
 
-    double ChorusEngine::processSide (int side, double input, double lfoValue) noexcept
+    double ChorusEngine::processSide (int side, double input, double delay) noexcept
     {
         auto& line = delayLines[(size_t) side];
         auto& filter = lowPassFilters[(size_t) side];
 
         line.pushSample (0, input);
-        const auto filtered = filter.processSample (line.popSample (0, delayInSamples (lfoValue)));
+        const auto filtered = filter.processSample (line.popSample (0, delay));
 
         // A NaN or infinite input reaches the filter through the line and would
         // stay in its state for good: clear it, so that the output recovers

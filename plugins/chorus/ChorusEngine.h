@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AsymmetricLfo.h"
+#include "AsymmetricLfoBlock.h"
 
 #include <array>
 #include <juce_dsp/juce_dsp.h>
@@ -12,7 +13,7 @@ namespace mirelune
         delayed signal low-passed and mixed with the dry input. No feedback.
 
         A plain structure: the processor's per-block update writes the settings,
-        processStereoSample reads them once per sample frame. */
+        process reads them for the block's sample frames. */
     struct ChorusEngine
     {
         using DelayLine = juce::dsp::DelayLine<double, juce::dsp::DelayLineInterpolationTypes::Lagrange3rd>;
@@ -34,8 +35,13 @@ namespace mirelune
             LFO's frequency and increment wait for the next block. Allocates. */
         void prepare (const juce::dsp::ProcessSpec& newSpec);
 
+        /** numSamples sample frames, left[i] and right[i], replaced by the
+            output. The LFO's values are computed a run of frames at a time,
+            ahead of the audio they sweep. */
+        void process (double* left, double* right, int numSamples) noexcept;
+
         /** One sample frame: replaces left and right with the output. */
-        void processStereoSample (double& left, double& right) noexcept;
+        void processStereoSample (double& left, double& right) noexcept { process (&left, &right, 1); }
 
         /** The delay in samples for a waveform value in [-1, 1] at this block's depth. */
         double delayInSamples (double lfoValue) const noexcept;
@@ -43,6 +49,8 @@ namespace mirelune
         std::array<DelayLine, 2> delayLines;   // 0 left, 1 right; one channel each
         std::array<LowPass, 2> lowPassFilters; // 0 left, 1 right, on the delayed signal
         AsymmetricLfo lfo;
+        AsymmetricLfoBlock lfoRun;                     // the LFO's values over the run being processed
+        std::array<std::array<double, AsymmetricLfoBlock::maximumLength>, 2> delays {}; // each side's delay in samples over the run
         juce::dsp::ProcessSpec spec { 48000.0, 0, 0 }; // the sample rate gives the delay time
         int sineMode = 0;                              // 1: bent sine; 0: asymmetric triangle
         double depth = 0.5;                            // 0..1 of the 4 ms sweep
@@ -50,6 +58,7 @@ namespace mirelune
         bool stereo = true;                            // right side half a cycle apart
 
     private:
-        double processSide (int side, double input, double lfoValue) noexcept;
+        /** One side's sample; the filter's per-sample call is inlined into it. */
+        [[gnu::flatten]] double processSide (int side, double input, double delay) noexcept;
     };
 } // namespace mirelune

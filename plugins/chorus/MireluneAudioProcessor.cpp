@@ -13,16 +13,7 @@ namespace mirelune
         const PluginDescriptor mireluneDescriptor {
             .name = VELMORA_PLUGIN_NAME,
             .productName = "Mirelune",
-            .initialEditorWidth = 705,
-            .initialEditorHeight = 583,
-            .aspectRatio = 1.2083185f,
-            .minimumWidth = 352,
-            .minimumHeight = 291,
-            .maximumWidth = 1410,
-            .maximumHeight = 1167,
-            .smallestZoomWidth = 352,
-            .panelReferenceWidth = 705.298f,
-            .panelReferenceHeight = 583.702f,
+            .geometry = standardPanelGeometry,
             .buildDate = __DATE__,
             .patchExtension = "mirelu",
             .folderWord = "MIRELUNE",
@@ -90,7 +81,7 @@ namespace mirelune
     {
         updateParameterSnapshot();
 
-        processStereoBlock (buffer, [this] (double& left, double& right) { engine.processStereoSample (left, right); });
+        processStereoRuns (buffer, [this] (double* left, double* right, int numSamples) { engine.process (left, right, numSamples); });
 
         handleMidiLearnEvents (midi);
     }

@@ -1,0 +1,100 @@
+#include "AsymmetricLfoBlock.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+    constexpr double twoPi = 6.283185307179586;
+    constexpr double pi = 3.141592653589793;
+
+    struct RunCase
+    {
+        AsymmetricLfoBlock::Waveform waveform;
+        double asymmetry, offset, increment;
+    };
+
+    /** The largest difference between a run and the LFO stepped and read once
+        per sample, over many runs of every length; the phases must match bit
+        for bit. */
+    double largestDifferenceFromPerSampleReads (const RunCase& c)
+    {
+        AsymmetricLfo run, perSample;
+        run.asymmetry = perSample.asymmetry = c.asymmetry;
+        run.increment = perSample.increment = c.increment;
+        run.phase = perSample.phase = 6.2; // the first run wraps at once
+
+        AsymmetricLfoBlock block;
+        const auto sine = c.waveform == AsymmetricLfoBlock::Waveform::bentSine;
+        const auto read = [&] (double offset) { return sine ? perSample.sineValue (offset) : perSample.triangleValue (offset); };
+        double largest = 0.0;
+
+        for (int repeat = 0; repeat < 40; ++repeat)
+        {
+            for (int length = 1; length <= AsymmetricLfoBlock::maximumLength; ++length)
+            {
+                block.advance (run, c.waveform, length, c.offset);
+
+                for (int i = 0; i < length; ++i)
+                {
+                    perSample.phase += perSample.increment;
+
+                    if (perSample.phase >= twoPi)
+                        perSample.phase -= twoPi;
+
+                    largest = std::max ({ largest, std::abs (block.atZero[(size_t) i] - read (0.0)),
+                                          std::abs (block.atOffset[(size_t) i] - read (c.offset)) });
+                }
+
+                EXPECT_EQ (run.phase, perSample.phase);
+            }
+        }
+
+        return largest;
+    }
+}
+
+TEST (AsymmetricLfoBlock, GivesThePerSampleWaveformsOverRunsOfEveryLength)
+{
+    using W = AsymmetricLfoBlock::Waveform;
+    std::vector<RunCase> cases;
+
+    // Every bend the framework's users give, both ends of [0, 1], the offsets
+    // of the phaser, the flanger and the chorus, slow and fast sweeps.
+    for (const auto waveform : { W::bentSine, W::triangle })
+        for (const auto asymmetry : { 0.0, 0.3, 0.45, 0.5, 0.66, 0.8, 0.85, 1.0 })
+            for (const auto offset : { 0.0, pi / 4.0, pi / 2.0, pi, 5.5 })
+                for (const auto increment : { twoPi * 0.01 / 44100.0, twoPi * 10.0 / 48000.0, 0.37 })
+                    cases.push_back ({ waveform, asymmetry, offset, increment });
+
+    for (const auto& c : cases)
+    {
+        // A few units in the last place of the angle: sineValue rounds phase
+        // plus offset and the bent angle to doubles (up to 4.4e-16 each near
+        // 2 pi) before the library's sine; the run reads the exact angles.
+        const auto tolerance = c.waveform == W::bentSine ? 2e-15 : 0.0;
+        EXPECT_LE (largestDifferenceFromPerSampleReads (c), tolerance)
+            << (c.waveform == W::bentSine ? "sine" : "triangle") << ", asymmetry " << c.asymmetry
+            << ", offset " << c.offset << ", increment " << c.increment;
+    }
+}
+
+TEST (AsymmetricLfoBlock, WithoutAnOffsetReadsOneSide)
+{
+    AsymmetricLfo lfo;
+    lfo.asymmetry = 0.7;
+    lfo.increment = 0.01;
+
+    AsymmetricLfoBlock block;
+    block.advance (lfo, AsymmetricLfoBlock::Waveform::bentSine, 16);
+
+    AsymmetricLfo reference = lfo;
+    reference.phase = 0.0;
+
+    for (int i = 0; i < 16; ++i)
+    {
+        reference.phase += reference.increment;
+        EXPECT_NEAR (block.atZero[(size_t) i], reference.sineValue (0.0), 1e-15) << i;
+    }
+
+    EXPECT_DOUBLE_EQ (lfo.phase, 0.16);
+}
