@@ -1,4 +1,5 @@
 #include "PluginProcessor.h"
+#include "EmbeddedImages.h"
 
 #include "StateXmlReader.h"
 
@@ -47,6 +48,7 @@ PluginProcessor::PluginProcessor (const PluginDescriptor& pluginDescriptor,
       editorHeight (pluginDescriptor.geometry.initialEditorHeight)
 {
     valueTreeState.state.addListener (this);
+    EmbeddedImages::preload (descriptor.panelImage, descriptor.panelImageSize);
 }
 
 PluginProcessor::~PluginProcessor()
