@@ -1,6 +1,8 @@
 #include "PluginProcessor.h"
 #include "EmbeddedImages.h"
 
+#include "StateXmlReader.h"
+
 namespace
 {
     const juce::Identifier stateType { "Parameters" };
@@ -22,67 +24,19 @@ namespace
             buffer.clear (channel, 0, numSamples);
     }
 
-    /** True if an element of the tree names one attribute twice. JUCE's parser
-        takes such text, but its value tree then reads the first of the two
-        and writes back the second, so what was loaded is not what is saved. */
-    bool repeatsAnAttribute (const juce::XmlElement& element)
+    /** Detaches the element's children, in order. Taking the first child is
+        immediate, where removing a child further down walks the list. */
+    std::vector<std::unique_ptr<juce::XmlElement>> takeChildren (juce::XmlElement& element)
     {
-        for (int i = 1; i < element.getNumAttributes(); ++i)
-            for (int j = 0; j < i; ++j)
-                if (element.getAttributeName (i) == element.getAttributeName (j))
-                    return true;
+        std::vector<std::unique_ptr<juce::XmlElement>> children;
 
-        for (const auto* child : element.getChildIterator())
-            if (repeatsAnAttribute (*child))
-                return true;
-
-        return false;
-    }
-
-    /** True if the bytes up to the first zero byte, or all of them, are
-        well-formed UTF-8: no stray continuation byte, no sequence cut short,
-        no overlong form, no surrogate, nothing above U+10FFFF. JUCE's string
-        and XML code read other bytes past the end of the text or change them
-        from one save to the next. */
-    bool isWellFormedUtf8 (const juce::uint8* text, int size)
-    {
-        for (int i = 0; i < size && text[i] != 0;)
+        while (auto* child = element.getFirstChildElement())
         {
-            const auto lead = text[i];
-
-            if (lead < 0x80)
-            {
-                ++i;
-                continue;
-            }
-
-            int continuations;
-            juce::uint8 secondLow = 0x80, secondHigh = 0xbf;
-
-            if (lead >= 0xc2 && lead <= 0xdf)       continuations = 1;
-            else if (lead == 0xe0)                  { continuations = 2; secondLow = 0xa0; }
-            else if (lead == 0xed)                  { continuations = 2; secondHigh = 0x9f; }
-            else if (lead >= 0xe1 && lead <= 0xef)  continuations = 2;
-            else if (lead == 0xf0)                  { continuations = 3; secondLow = 0x90; }
-            else if (lead == 0xf4)                  { continuations = 3; secondHigh = 0x8f; }
-            else if (lead >= 0xf1 && lead <= 0xf3)  continuations = 3;
-            else                                    return false;
-
-            if (continuations >= size - i)
-                return false;
-
-            for (int k = 1; k <= continuations; ++k)
-            {
-                const auto byte = text[i + k];
-
-                if (byte < (k == 1 ? secondLow : 0x80) || byte > (k == 1 ? secondHigh : 0xbf))
-                    return false;
-            }
-
-            i += continuations + 1;
+            element.removeChildElement (child, false);
+            children.emplace_back (child);
         }
 
-        return true;
+        return children;
     }
 }
 
@@ -288,17 +242,8 @@ std::unique_ptr<juce::XmlElement> PluginProcessor::decodeState (const void* data
         return nullptr;
 
     const auto* text = static_cast<const char*> (data) + 8;
-    const auto textSize = std::min (length, sizeInBytes - 8);
-
-    if (! isWellFormedUtf8 (reinterpret_cast<const juce::uint8*> (text), textSize))
-        return nullptr;
-
-    auto xml = juce::parseXML (juce::String::fromUTF8 (text, textSize));
-
-    if (xml == nullptr || repeatsAnAttribute (*xml))
-        return nullptr;
-
-    return xml;
+    const auto* textEnd = std::find (text, text + std::min (length, sizeInBytes - 8), '\0');
+    return StateXmlReader::read (text, (size_t) (textEnd - text));
 }
 
 void PluginProcessor::setStateInformation (const void* data, int sizeInBytes)
@@ -310,11 +255,19 @@ void PluginProcessor::setStateInformation (const void* data, int sizeInBytes)
 
     beforeStateRestore();
 
+    // The tree is built child by child, leaving out every "MIDI_LEARN":
+    // removing them from a built tree moves all the children after each.
+    const auto children = takeChildren (*xml);
     auto tree = juce::ValueTree::fromXml (*xml);
+    const juce::XmlElement* midiLearn = nullptr;
 
-    for (int i = tree.getNumChildren(); --i >= 0;)
-        if (tree.getChild (i).getType().toString().equalsIgnoreCase (midiLearnTag))
-            tree.removeChild (i, nullptr);
+    for (const auto& child : children)
+    {
+        if (! child->getTagName().equalsIgnoreCase (midiLearnTag))
+            tree.appendChild (juce::ValueTree::fromXml (*child), nullptr);
+        else if (midiLearn == nullptr)
+            midiLearn = child.get();
+    }
 
     appendMissingParameters (tree);
     valueTreeState.replaceState (tree);
@@ -322,7 +275,7 @@ void PluginProcessor::setStateInformation (const void* data, int sizeInBytes)
     // Built outside the lock, swapped in under it.
     std::map<int, MidiMapping> mappings;
 
-    if (const auto* midiLearn = xml->getChildByName (midiLearnTag))
+    if (midiLearn != nullptr)
     {
         for (const auto* element : midiLearn->getChildIterator())
         {

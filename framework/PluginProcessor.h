@@ -46,9 +46,9 @@ public:
     void setStateInformation (const void* data, int sizeInBytes) override;
 
     /** The XML inside state bytes, or nullptr if they are not a state: what
-        JUCE's getXmlFromBinary reads, except that text which is not
-        well-formed UTF-8, or XML that names an attribute twice, is refused.
-        The root's tag is not checked here. */
+        JUCE's getXmlFromBinary reads from well-formed XML in UTF-8, read by
+        StateXmlReader so that no bytes can hang the caller or exhaust its
+        stack. The root's tag is not checked here. */
     static std::unique_ptr<juce::XmlElement> decodeState (const void* data, int sizeInBytes);
 
     /** One short MIDI event: learns, or drives a learnt parameter. Audio thread. */

@@ -1,5 +1,8 @@
+#include "StateXmlReader.h"
 #include "SylvaranAudioProcessor.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -77,12 +80,52 @@ namespace
         return count;
     }
 
+    juce::String repeated (const char* text, int times)
+    {
+        return juce::String::repeatedString (text, times);
+    }
+
+    /** Elements named "a" nested the given number of levels, the outermost first. */
+    juce::String nestedElements (int levels)
+    {
+        return repeated ("<a>", levels) + repeated ("</a>", levels);
+    }
+
+    /** Hands the bytes to setStateInformation on a thread with a small stack,
+        as a host's worker thread may have, and ends the test program if the
+        call has not returned after ten seconds: a reader that hangs fails the
+        run instead of stalling it. */
+    void loadWatched (juce::AudioProcessor& processor, const void* data, int size)
+    {
+        struct Loader : juce::Thread
+        {
+            Loader (juce::AudioProcessor& p, const void* d, int s)
+                : juce::Thread ("state load", 256 * 1024), processor (p), data (d), size (s) {}
+
+            void run() override { processor.setStateInformation (data, size); }
+
+            juce::AudioProcessor& processor;
+            const void* data;
+            int size;
+        };
+
+        Loader loader (processor, data, size);
+        loader.startThread();
+
+        if (! loader.waitForThreadToExit (10000))
+        {
+            std::fprintf (stderr, "setStateInformation did not return within ten seconds\n");
+            std::fflush (stderr);
+            std::abort();
+        }
+    }
+
     class PluginStateTest : public testing::Test
     {
     protected:
         void load (const juce::MemoryBlock& state)
         {
-            processor.setStateInformation (state.getData(), (int) state.getSize());
+            loadWatched (processor, state.getData(), (int) state.getSize());
         }
 
         std::map<int, MidiMapping> mappings()
@@ -338,6 +381,36 @@ TEST_F (PluginStateTest, TextBeyondAsciiLoads)
     EXPECT_FLOAT_EQ (value ("PhaseColor"), 0.5f);
 }
 
+TEST_F (PluginStateTest, ProcessingInstructionsAndCommentsAmongElementsAreSkipped)
+{
+    // JUCE's own parser never returned from this shape: text after a
+    // processing instruction inside an element.
+    load (stateWithChildren ("<?velmora note?>text<PARAM id=\"PhaseColor\" value=\"0.5\"/><!-- c --> more <?x?>"
+                             "<PARAM id=\"PhaseSpread\" value=\"1.0\"/>"));
+
+    EXPECT_FLOAT_EQ (value ("PhaseColor"), 0.5f);
+    EXPECT_FLOAT_EQ (value ("PhaseSpread"), 1.0f);
+}
+
+TEST_F (PluginStateTest, NestingUpToTheLimitLoadsAndIsWrittenBack)
+{
+    const auto nested = nestedElements (StateXmlReader::maxDepth - 1);   // below the root
+    load (stateWithChildren ("<PARAM id=\"PhaseColor\" value=\"0.5\"/>" + nested));
+
+    EXPECT_FLOAT_EQ (value ("PhaseColor"), 0.5f);
+    EXPECT_TRUE (textOf (stateOf (processor)).contains (nested.replace ("<a></a>", "<a/>")));
+}
+
+TEST_F (PluginStateTest, AttributesUpToTheLimitLoad)
+{
+    juce::String attributes;
+    for (int i = 2; i < StateXmlReader::maxAttributes; ++i)
+        attributes << " a" << i << "=\"\"";
+
+    load (stateWithChildren ("<PARAM id=\"PhaseColor\" value=\"0.5\"" + attributes + "/>"));
+    EXPECT_FLOAT_EQ (value ("PhaseColor"), 0.5f);
+}
+
 TEST_F (PluginStateTest, UnknownParamStaysInTheTreeAndIsWrittenBack)
 {
     load (stateWithChildren ("<PARAM id=\"PhaseColor\" value=\"0.5\"/><PARAM id=\"PhaseFuture\" value=\"3.0\"/>"));
@@ -433,6 +506,13 @@ namespace
         return stateWithBytes (text.data(), text.size());
     }
 
+    juce::MemoryBlock fromBase64 (const char* text)
+    {
+        juce::MemoryBlock state;
+        state.fromBase64Encoding (text);
+        return state;
+    }
+
     const CorruptCase corruptCases[] = {
         { "Empty", [] { return juce::MemoryBlock(); } },
         { "HeaderOnly", [] { auto s = validState(); s.setSize (8); return s; } },
@@ -471,6 +551,42 @@ namespace
                                         "////////////////////////////////////////////////////////aWQ9IlBoYb9lQ29WQzIhKQAAAHVlPQA=");
               return state;
           } },
+        // Found by the state-reader fuzzer: JUCE's parser looped for ever on
+        // text after a "<?" inside an element.
+        { "ProcessingInstructionRunAfterAMalformedParam", []
+          {
+              return fromBase64 ("VkMyIaMCAAA8P3htbCB2ZXJzaW9uPyJyc2lvbj8iMS4wIiBlbmNvZGluZz0iVVRGLTgiPz4gPHBhcmFtZXRlcnM+PFBBUkFNIGkgTW1haW49IjE2Mzg0IiAwOTYiLz4sL01JRElfTEVBUk4+"
+                                 "PD8/Pz8/Pz8/Pz8/Pz8/Pz4/Pz8/Pz8/Pzw/Pz8/Pz8/Pz8/Pz8/Pz8/Pz8/Pz8BAGBAAPoApD8/Pz8/Pz8/Pz8/Pz8A");
+          } },
+        { "DeclarationInsideAnAttribute", []
+          {
+              return fromBase64 ("VkMyIa0BAE88P3htbCB2ZXJzaW9uPSIxLjAiIGVuY29kaW5nPSJVOlRGLTgiPz4gPFBhcmFtZXRlcnM+PFBBUkFNIGlkPSJQaGFzZUNvbG9yIiB2YWxNIGlkPSJQaGFzZUxmb088P3htbCB2ZXJzaW9uPSIxLjAiIGVuY29kaW5nPSJVOlRGLTgiPz5GcmVxdWVuY3kiIHZhbHVlPSI1Ljc5OTk0Ii8+PE1JRElfTEVBUk4vPjxNX0xJRElFQVJOLz48L1BhcmFtZXRlcnM+AA==");
+          } },
+        // JUCE's parser recursed once per level and overflowed the stack.
+        { "HundredThousandNestedElements", [] { return stateWithChildren ("<PARAM id=\"PhaseColor\" value=\"0.5\"/>" + nestedElements (100000)); } },
+        { "HundredThousandUnclosedElements", [] { return stateWithText ("<Parameters>" + repeated ("<a>", 100000)); } },
+        { "NestedOneLevelTooDeep", [] { return stateWithChildren ("<PARAM id=\"PhaseColor\" value=\"0.5\"/>" + nestedElements (StateXmlReader::maxDepth)); } },
+        { "OneAttributeTooMany", []
+          {
+              juce::String attributes;
+              for (int i = 2; i <= StateXmlReader::maxAttributes; ++i)
+                  attributes << " a" << i << "=\"\"";
+              return stateWithChildren ("<PARAM id=\"PhaseColor\" value=\"0.5\"" + attributes + "/>");
+          } },
+        { "EntityFromADocumentType", []
+          {
+              return stateWithText ("<!DOCTYPE Parameters [<!ENTITY c \"PhaseColor\">]>"
+                                    "<Parameters><PARAM id=\"&c;\" value=\"0.5\"/></Parameters>");
+          } },
+        { "EntitiesExpandingAThousandfold", []
+          {
+              return stateWithText ("<!DOCTYPE Parameters [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">"
+                                    "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">]>"
+                                    "<Parameters><PARAM id=\"PhaseColor\" value=\"0.5\" x=\"&c;\"/></Parameters>");
+          } },
+        { "UndeclaredEntity", [] { return stateWithChildren ("<PARAM id=\"PhaseColor\" value=\"0.5&AMP;\"/>"); } },
+        { "MismatchedEndTag", [] { return stateWithChildren ("<PARAM id=\"PhaseColor\" value=\"0.5\"></MAPPING>"); } },
+        { "TextAfterTheRoot", [] { return stateWithText ("<Parameters><PARAM id=\"PhaseColor\" value=\"0.5\"/></Parameters><Parameters/>"); } },
     };
 
     class CorruptStateTest : public PluginStateTest,
@@ -485,7 +601,7 @@ TEST_P (CorruptStateTest, ChangesNeitherParametersNorMappingsNorLearning)
     const auto before = stateOf (processor);
     const auto beforeMappings = mappings().size();
     const auto data = GetParam().make();
-    processor.setStateInformation (data.getData(), GetParam().sizeHandedOver.value_or ((int) data.getSize()));
+    loadWatched (processor, data.getData(), GetParam().sizeHandedOver.value_or ((int) data.getSize()));
 
     EXPECT_EQ (stateOf (processor), before);
     EXPECT_EQ (mappings().size(), beforeMappings);
