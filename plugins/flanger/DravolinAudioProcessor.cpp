@@ -82,7 +82,7 @@ namespace dravolin
     {
         updateParameterSnapshot();
 
-        processStereoBlock (buffer, [this] (double& left, double& right) { engine.processStereoSample (left, right); });
+        processStereoRuns (buffer, [this] (double* left, double* right, int numSamples) { engine.process (left, right, numSamples); });
 
         handleMidiLearnEvents (midi);
     }

@@ -69,9 +69,10 @@ TEST (AsymmetricLfoBlock, GivesThePerSampleWaveformsOverRunsOfEveryLength)
     for (const auto& c : cases)
     {
         // A few units in the last place of the angle: sineValue rounds phase
-        // plus offset and the bent angle to doubles (up to 4.4e-16 each near
-        // 2 pi) before the library's sine; the run reads the exact angles.
-        const auto tolerance = c.waveform == W::bentSine ? 2e-15 : 0.0;
+        // plus offset (up to 8.9e-16 for a sum near 4 pi) and the bent angle
+        // (up to 4.4e-16 near 2 pi) to doubles before the library's sine, and
+        // the bend's slope reaches 1.5; the run reads the exact angles.
+        const auto tolerance = c.waveform == W::bentSine ? 3e-15 : 0.0;
         EXPECT_LE (largestDifferenceFromPerSampleReads (c), tolerance)
             << (c.waveform == W::bentSine ? "sine" : "triangle") << ", asymmetry " << c.asymmetry
             << ", offset " << c.offset << ", increment " << c.increment;
