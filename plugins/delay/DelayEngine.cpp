@@ -42,48 +42,64 @@ namespace kestrune
         }
     }
 
-    void DelayEngine::processStereoSample (double& left, double& right) noexcept
+    void DelayEngine::process (double* left, double* right, int numSamples) noexcept
     {
-        lfo.phase += lfo.increment;
-
-        if (lfo.phase >= AsymmetricLfo::twoPi)
-            lfo.phase -= AsymmetricLfo::twoPi;
-
-        const auto flutterMs = lfo.sineValue (0.0) * (flutterDepth * flutterDepthMs);
-
-        smoothedDelayMs += (targetDelayMs - smoothedDelayMs) * glidePerSample;
-
-        const auto leftMs = smoothedDelayMs + flutterMs;
-        const auto rightMs = stereo ? smoothedDelayMs - flutterMs : smoothedDelayMs + flutterMs;
         const auto samplesPerMs = spec.sampleRate / 1000.0;
+        const auto swingMs = flutterDepth * flutterDepthMs;
 
-        // A sample that is not finite reaches the lines as silence: it would stay
-        // there for as long as the time reaches back to it and, through the
-        // interpolation, leave the filters' states not a number for good. The
-        // dry path still passes it on as it came.
-        const auto heardLeft = std::isfinite (left) ? left : 0.0;
-        const auto heardRight = std::isfinite (right) ? right : 0.0;
-
-        double leftInput, rightInput;
-
-        if (stereo)
+        for (int start = 0; start < numSamples; start += AsymmetricLfoBlock::maximumLength)
         {
-            // Ping-pong: only the left side hears the input; each side echoes the other.
-            leftInput = heardLeft + lastOutput[1] * feedback;
-            rightInput = lastOutput[0] * feedback;
-        }
-        else
-        {
-            const auto mono = (heardLeft + heardRight) * 0.5;
-            leftInput = mono + lastOutput[0] * feedback;
-            rightInput = mono + lastOutput[1] * feedback;
-        }
+            const auto length = std::min (numSamples - start, AsymmetricLfoBlock::maximumLength);
+            // The polynomial sine would do for the flutter's sound, but at a
+            // delay of 1.5 s a difference in its last place flips the rounding
+            // of the delay by 1.5e-11 samples now and then.
+            flutterRun.advanceExactly (lfo, length);
 
-        const auto wetLeft = wetSample (0, leftInput, std::max (samplesPerMs * leftMs, 1.0));
-        const auto wetRight = wetSample (1, rightInput, std::max (samplesPerMs * rightMs, 1.0));
+            for (int i = 0; i < length; ++i)
+            {
+                const auto flutterMs = flutterRun.atZero[(size_t) i] * swingMs;
+                smoothedDelayMs += (targetDelayMs - smoothedDelayMs) * glidePerSample;
 
-        left = (1.0 - mix) * left + wetLeft * mix;
-        right = (1.0 - mix) * right + wetRight * mix;
+                const auto leftMs = smoothedDelayMs + flutterMs;
+                const auto rightMs = stereo ? smoothedDelayMs - flutterMs : smoothedDelayMs + flutterMs;
+                delays[0][(size_t) i] = std::max (samplesPerMs * leftMs, 1.0);
+                delays[1][(size_t) i] = std::max (samplesPerMs * rightMs, 1.0);
+            }
+
+            for (int i = 0; i < length; ++i)
+            {
+                auto& l = left[start + i];
+                auto& r = right[start + i];
+
+                // A sample that is not finite reaches the lines as silence: it would stay
+                // there for as long as the time reaches back to it and, through the
+                // interpolation, leave the filters' states not a number for good. The
+                // dry path still passes it on as it came.
+                const auto heardLeft = std::isfinite (l) ? l : 0.0;
+                const auto heardRight = std::isfinite (r) ? r : 0.0;
+
+                double leftInput, rightInput;
+
+                if (stereo)
+                {
+                    // Ping-pong: only the left side hears the input; each side echoes the other.
+                    leftInput = heardLeft + lastOutput[1] * feedback;
+                    rightInput = lastOutput[0] * feedback;
+                }
+                else
+                {
+                    const auto mono = (heardLeft + heardRight) * 0.5;
+                    leftInput = mono + lastOutput[0] * feedback;
+                    rightInput = mono + lastOutput[1] * feedback;
+                }
+
+                const auto wetLeft = wetSample (0, leftInput, delays[0][(size_t) i]);
+                const auto wetRight = wetSample (1, rightInput, delays[1][(size_t) i]);
+
+                l = (1.0 - mix) * l + wetLeft * mix;
+                r = (1.0 - mix) * r + wetRight * mix;
+            }
+        }
     }
 
     double DelayEngine::wetSample (size_t side, double lineInput, double delaySamples) noexcept

@@ -108,7 +108,7 @@ namespace kestrune
         bpm = readHostTempo();
         updateParameterSnapshot();
 
-        processStereoBlock (buffer, [this] (double& left, double& right) { engine.processStereoSample (left, right); });
+        processStereoRuns (buffer, [this] (double* left, double* right, int numSamples) { engine.process (left, right, numSamples); });
 
         handleMidiLearnEvents (midi);
     }
