@@ -50,21 +50,28 @@ namespace kestrune
         for (int start = 0; start < numSamples; start += AsymmetricLfoBlock::maximumLength)
         {
             const auto length = std::min (numSamples - start, AsymmetricLfoBlock::maximumLength);
-            // The polynomial sine would do for the flutter's sound, but at a
-            // delay of 1.5 s a difference in its last place flips the rounding
-            // of the delay by 1.5e-11 samples now and then.
+            // The flutter read exactly rather than by the block's polynomials:
+            // a delay of a second and more is a double resolved only to about
+            // 1e-11 samples, and a flutter value off in its last place would
+            // now and then round it the other way, which the output shows.
             flutterRun.advanceExactly (lfo, length);
+
+            // The glide in a local, so that the stores of the delays cannot
+            // hold up its chain from sample to sample.
+            auto smoothedMs = smoothedDelayMs;
 
             for (int i = 0; i < length; ++i)
             {
                 const auto flutterMs = flutterRun.atZero[(size_t) i] * swingMs;
-                smoothedDelayMs += (targetDelayMs - smoothedDelayMs) * glidePerSample;
+                smoothedMs += (targetDelayMs - smoothedMs) * glidePerSample;
 
-                const auto leftMs = smoothedDelayMs + flutterMs;
-                const auto rightMs = stereo ? smoothedDelayMs - flutterMs : smoothedDelayMs + flutterMs;
+                const auto leftMs = smoothedMs + flutterMs;
+                const auto rightMs = stereo ? smoothedMs - flutterMs : smoothedMs + flutterMs;
                 delays[0][(size_t) i] = std::max (samplesPerMs * leftMs, 1.0);
                 delays[1][(size_t) i] = std::max (samplesPerMs * rightMs, 1.0);
             }
+
+            smoothedDelayMs = smoothedMs;
 
             for (int i = 0; i < length; ++i)
             {
