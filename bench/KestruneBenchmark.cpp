@@ -1,59 +1,24 @@
 #include "KestruneAudioProcessor.h"
-
-#include <benchmark/benchmark.h>
-#include <random>
+#include "EffectBenchmark.h"
 
 // Kestrune at its most expensive settings (ping-pong stereo, full flutter,
 // feedback 0.9, mix 1) against a stereo feedback delay built the plain way
-// from JUCE's own parts, on the same audio. The counter "realtime_factor" is
-// seconds of audio per second of CPU time.
+// from JUCE's own parts, on the same audio.
 namespace
 {
-    constexpr double sampleRate = 48000.0;
-    constexpr int blockSize = 512;
-    constexpr int channels = 2;
-
-    template <typename Sample>
-    juce::AudioBuffer<Sample> noise()
-    {
-        std::mt19937 generator (11);
-        std::uniform_real_distribution<float> uniform (-0.5f, 0.5f);
-        juce::AudioBuffer<Sample> buffer (channels, blockSize);
-
-        for (int c = 0; c < channels; ++c)
-            for (int i = 0; i < blockSize; ++i)
-                buffer.setSample (c, i, (Sample) uniform (generator));
-
-        return buffer;
-    }
-
-    void reportRealTimeFactor (benchmark::State& state)
-    {
-        const auto audioSeconds = (double) state.iterations() * blockSize / sampleRate;
-        state.counters["realtime_factor"] = benchmark::Counter (audioSeconds, benchmark::Counter::kIsRate);
-    }
+    using namespace EffectBenchmark;
 
     std::unique_ptr<kestrune::KestruneAudioProcessor> mostExpensiveKestrune()
     {
         auto processor = std::make_unique<kestrune::KestruneAudioProcessor>();
-        juce::AudioProcessor::BusesLayout stereo;
-        stereo.inputBuses.add (juce::AudioChannelSet::stereo());
-        stereo.outputBuses.add (juce::AudioChannelSet::stereo());
-        processor->setBusesLayout (stereo);
-        processor->setRateAndBufferSizeDetails (sampleRate, blockSize);
-        processor->prepareToPlay (sampleRate, blockSize);
+        prepareStereo (*processor);
 
-        const auto set = [&] (const char* paramID, float value)
-        {
-            auto* parameter = processor->valueTreeState.getParameter (paramID);
-            parameter->setValueNotifyingHost (parameter->convertTo0to1 (value));
-        };
-
-        set ("DelayStereo", 1.0f);
-        set ("DelayFlutter", 1.0f);
-        set ("DelayFeedBack", 0.9f);
-        set ("DelayMixAmount", 1.0f);
-        set ("DelayTime", 400.0f);
+        auto& tree = processor->valueTreeState;
+        setParameter (tree, "DelayStereo", 1.0f);
+        setParameter (tree, "DelayFlutter", 1.0f);
+        setParameter (tree, "DelayFeedBack", 0.9f);
+        setParameter (tree, "DelayMixAmount", 1.0f);
+        setParameter (tree, "DelayTime", 400.0f);
         return processor;
     }
 
@@ -61,18 +26,7 @@ namespace
     void kestruneWorstCase (benchmark::State& state)
     {
         const auto processor = mostExpensiveKestrune();
-        const auto input = noise<Sample>();
-        auto buffer = input;
-        juce::MidiBuffer midi;
-
-        for (auto _ : state)
-        {
-            buffer.makeCopyOf (input, true);
-            processor->processBlock (buffer, midi);
-            benchmark::DoNotOptimize (buffer.getReadPointer (0));
-        }
-
-        reportRealTimeFactor (state);
+        runProcessor<Sample> (state, *processor);
     }
 
     /** The plain stereo feedback delay: per channel a Lagrange line, a low-

@@ -152,8 +152,8 @@ void ControlPanel::setupZoomHint()
 
 juce::Point<float> ControlPanel::designScale() const
 {
-    return { (float) getWidth() / processor.descriptor.panelReferenceWidth,
-             (float) getHeight() / processor.descriptor.panelReferenceHeight };
+    return { (float) getWidth() / processor.descriptor.geometry.panelReferenceWidth,
+             (float) getHeight() / processor.descriptor.geometry.panelReferenceHeight };
 }
 
 juce::Rectangle<int> ControlPanel::scaledFromDesign (juce::Rectangle<float> design) const

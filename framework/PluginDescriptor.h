@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PanelGeometry.h"
+
 #include <juce_core/juce_core.h>
 
 /** The values that make one deliverable differ from another: everything the
@@ -9,13 +11,7 @@ struct PluginDescriptor
 {
     const char* name;                 // getName() and the VST3 class name, e.g. "sylvaran"
     const char* productName;          // "Sylvaran"
-    int initialEditorWidth;           // remembered editor width of a new processor
-    int initialEditorHeight;          // remembered panel height (below the top bar)
-
-    float aspectRatio;                // panel reference width / height, single precision
-    int minimumWidth, minimumHeight, maximumWidth, maximumHeight;
-    int smallestZoomWidth;
-    float panelReferenceWidth, panelReferenceHeight;
+    PanelGeometry geometry;           // editor and panel sizes
     const char* buildDate;            // "Mmm dd yyyy" as the compiler gives it
 
     const char* patchExtension;       // without the dot, e.g. "sylvaran"

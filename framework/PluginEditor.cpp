@@ -49,7 +49,7 @@ namespace
 PluginEditor::PluginEditor (PluginProcessor& pluginProcessor, std::unique_ptr<juce::Component> controlPanel)
     : juce::AudioProcessorEditor (pluginProcessor),
       audioProcessor (pluginProcessor),
-      sizeConstrainer (pluginProcessor.descriptor.aspectRatio),
+      sizeConstrainer (pluginProcessor.descriptor.geometry.aspectRatio),
       synthInterface (std::move (controlPanel))
 {
     for (auto* parameter : audioProcessor.getParameters())
@@ -68,8 +68,8 @@ PluginEditor::PluginEditor (PluginProcessor& pluginProcessor, std::unique_ptr<ju
 
     setLookAndFeel (&pluginLookAndFeel);
 
-    sizeConstrainer.setSizeLimits (descriptor.minimumWidth, descriptor.minimumHeight,
-                                   descriptor.maximumWidth, descriptor.maximumHeight);
+    sizeConstrainer.setSizeLimits (descriptor.geometry.minimumWidth, descriptor.geometry.minimumHeight,
+                                   descriptor.geometry.maximumWidth, descriptor.geometry.maximumHeight);
     setConstrainer (&sizeConstrainer);
     setResizable (false, false);
 
@@ -167,9 +167,9 @@ bool PluginEditor::keyPressed (const juce::KeyPress& key)
     {
         const auto workArea = display->userArea;
 
-        if (newWidth >= descriptor.smallestZoomWidth && newWidth <= workArea.getWidth())
+        if (newWidth >= descriptor.geometry.smallestZoomWidth && newWidth <= workArea.getWidth())
         {
-            const auto newHeight = barHeight + (int) ((float) newWidth / descriptor.aspectRatio);
+            const auto newHeight = barHeight + (int) ((float) newWidth / descriptor.geometry.aspectRatio);
 
             if (newHeight <= workArea.getHeight())
             {

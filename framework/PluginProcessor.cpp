@@ -89,8 +89,8 @@ PluginProcessor::PluginProcessor (const PluginDescriptor& pluginDescriptor,
                                   juce::AudioProcessorValueTreeState::ParameterLayout layout)
     : descriptor (pluginDescriptor),
       valueTreeState (*this, nullptr, stateType, std::move (layout)),
-      editorWidth (pluginDescriptor.initialEditorWidth),
-      editorHeight (pluginDescriptor.initialEditorHeight)
+      editorWidth (pluginDescriptor.geometry.initialEditorWidth),
+      editorHeight (pluginDescriptor.geometry.initialEditorHeight)
 {
     valueTreeState.state.addListener (this);
 }

@@ -15,16 +15,7 @@ namespace kestrune
         const PluginDescriptor kestruneDescriptor {
             .name = VELMORA_PLUGIN_NAME,
             .productName = "Kestrune",
-            .initialEditorWidth = 705,
-            .initialEditorHeight = 583,
-            .aspectRatio = 1.2083185f,
-            .minimumWidth = 352,
-            .minimumHeight = 291,
-            .maximumWidth = 1410,
-            .maximumHeight = 1167,
-            .smallestZoomWidth = 352,
-            .panelReferenceWidth = 705.298f,
-            .panelReferenceHeight = 583.702f,
+            .geometry = standardPanelGeometry,
             .buildDate = __DATE__,
             .patchExtension = "kestru",
             .folderWord = "KESTRUNE",
@@ -53,7 +44,7 @@ namespace kestrune
     const juce::StringArray KestruneAudioProcessor::tempoDivisions { "1/1", "1/2", "1/4", "1/4D", "1/8", "1/8D", "1/16" };
 
     KestruneAudioProcessor::KestruneAudioProcessor()
-        : PluginProcessor (kestruneDescriptor, createParameterLayout())
+        : StereoEffectProcessor (kestruneDescriptor, createParameterLayout())
     {
         raw = { valueTreeState.getRawParameterValue ("DelayTime"),
                 valueTreeState.getRawParameterValue ("DelayFeedBack"),
@@ -98,23 +89,10 @@ namespace kestrune
         return ValueTexts::clampTyped (ValueTexts::readNumber (text), shortestTimeMs, longestTimeMs);
     }
 
-    void KestruneAudioProcessor::prepareEffect (double sampleRate, int maximumBlockSize)
-    {
-        engine.prepare ({ sampleRate, (juce::uint32) maximumBlockSize, (juce::uint32) getTotalNumOutputChannels() });
-    }
-
-    void KestruneAudioProcessor::processBlockDouble (juce::AudioBuffer<double>& buffer, juce::MidiBuffer& midi)
-    {
-        bpm = readHostTempo();
-        updateParameterSnapshot();
-
-        processStereoRuns (buffer, [this] (double* left, double* right, int numSamples) { engine.process (left, right, numSamples); });
-
-        handleMidiLearnEvents (midi);
-    }
-
     void KestruneAudioProcessor::updateParameterSnapshot()
     {
+        bpm = readHostTempo();
+
         snapshot.time.update (*raw.time);
         snapshot.feedback.update (*raw.feedback);
         snapshot.mixAmount.update (*raw.mixAmount);

@@ -2,14 +2,14 @@
 
 #include "DelayEngine.h"
 #include "ParameterSnapshot.h"
-#include "PluginProcessor.h"
+#include "StereoEffectProcessor.h"
 
 namespace kestrune
 {
     /** The tape-style delay: two interpolating lines with a gliding, fluttering
         time, free or synced to the host tempo, filtered and soft-clipped
         feedback, ping-pong or straight. */
-    class KestruneAudioProcessor final : public PluginProcessor
+    class KestruneAudioProcessor final : public StereoEffectProcessor<DelayEngine>
     {
     public:
         KestruneAudioProcessor();
@@ -32,7 +32,6 @@ namespace kestrune
 
         juce::AudioProcessorEditor* createEditor() override;
 
-        DelayEngine engine;
         double bpm = 120.0; // host tempo, read at the start of every block
 
         struct RawParameters
@@ -55,12 +54,7 @@ namespace kestrune
         Snapshot snapshot;
 
     private:
-        void prepareEffect (double sampleRate, int blockSize) override;
-        void processBlockDouble (juce::AudioBuffer<double>& buffer, juce::MidiBuffer& midi) override;
-
-        /** Once per block, before the first sample: takes every parameter and
-            turns them into the engine's settings. */
-        void updateParameterSnapshot();
+        void updateParameterSnapshot() override;
 
         JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (KestruneAudioProcessor)
     };

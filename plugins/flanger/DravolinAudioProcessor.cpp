@@ -13,16 +13,7 @@ namespace dravolin
         const PluginDescriptor dravolinDescriptor {
             .name = VELMORA_PLUGIN_NAME,
             .productName = "Dravolin",
-            .initialEditorWidth = 705,
-            .initialEditorHeight = 583,
-            .aspectRatio = 1.2083185f,
-            .minimumWidth = 352,
-            .minimumHeight = 291,
-            .maximumWidth = 1410,
-            .maximumHeight = 1167,
-            .smallestZoomWidth = 352,
-            .panelReferenceWidth = 705.298f,
-            .panelReferenceHeight = 583.702f,
+            .geometry = standardPanelGeometry,
             .buildDate = __DATE__,
             .patchExtension = "dravolin",
             .folderWord = "DRAVOLIN",
@@ -35,7 +26,7 @@ namespace dravolin
     }
 
     DravolinAudioProcessor::DravolinAudioProcessor()
-        : PluginProcessor (dravolinDescriptor, createParameterLayout())
+        : StereoEffectProcessor (dravolinDescriptor, createParameterLayout())
     {
         raw = { valueTreeState.getRawParameterValue ("FlaLfoFreq"),
                 valueTreeState.getRawParameterValue ("FlaLfoAsym"),
@@ -71,20 +62,6 @@ namespace dravolin
     {
         // Unlike the shared percentages, the sign is kept: "-50" is -0.5.
         return ValueTexts::clampTyped (ValueTexts::readNumber (text) / 100.0f, -0.9f, 0.9f);
-    }
-
-    void DravolinAudioProcessor::prepareEffect (double sampleRate, int maximumBlockSize)
-    {
-        engine.prepare ({ sampleRate, (juce::uint32) maximumBlockSize, (juce::uint32) getTotalNumOutputChannels() });
-    }
-
-    void DravolinAudioProcessor::processBlockDouble (juce::AudioBuffer<double>& buffer, juce::MidiBuffer& midi)
-    {
-        updateParameterSnapshot();
-
-        processStereoRuns (buffer, [this] (double* left, double* right, int numSamples) { engine.process (left, right, numSamples); });
-
-        handleMidiLearnEvents (midi);
     }
 
     void DravolinAudioProcessor::updateParameterSnapshot()

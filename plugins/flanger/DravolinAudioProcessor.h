@@ -2,13 +2,13 @@
 
 #include "FlangerEngine.h"
 #include "ParameterSnapshot.h"
-#include "PluginProcessor.h"
+#include "StereoEffectProcessor.h"
 
 namespace dravolin
 {
     /** The flanger: two short delay lines swept by an asymmetric sine or
         triangle, with signed feedback and a wet/dry mix. */
-    class DravolinAudioProcessor final : public PluginProcessor
+    class DravolinAudioProcessor final : public StereoEffectProcessor<FlangerEngine>
     {
     public:
         DravolinAudioProcessor();
@@ -21,7 +21,6 @@ namespace dravolin
 
         juce::AudioProcessorEditor* createEditor() override;
 
-        FlangerEngine engine;
 
         struct RawParameters
         {
@@ -44,12 +43,7 @@ namespace dravolin
         Snapshot snapshot;
 
     private:
-        void prepareEffect (double sampleRate, int blockSize) override;
-        void processBlockDouble (juce::AudioBuffer<double>& buffer, juce::MidiBuffer& midi) override;
-
-        /** Once per block, before the first sample: takes every parameter and
-            turns them into the engine's settings. */
-        void updateParameterSnapshot();
+        void updateParameterSnapshot() override;
 
         JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (DravolinAudioProcessor)
     };

@@ -15,16 +15,18 @@ namespace sylvaran
         const PluginDescriptor sylvaranDescriptor {
             .name = VELMORA_PLUGIN_NAME,
             .productName = "Sylvaran",
-            .initialEditorWidth = 697,
-            .initialEditorHeight = 583,
-            .aspectRatio = 1.1954695f,
-            .minimumWidth = 348,
-            .minimumHeight = 291,
-            .maximumWidth = 1395,
-            .maximumHeight = 1167,
-            .smallestZoomWidth = 348,
-            .panelReferenceWidth = 697.798f,
-            .panelReferenceHeight = 583.702f,
+            .geometry = {
+                .initialEditorWidth = 697,
+                .initialEditorHeight = 583,
+                .aspectRatio = 1.1954695f,
+                .minimumWidth = 348,
+                .minimumHeight = 291,
+                .maximumWidth = 1395,
+                .maximumHeight = 1167,
+                .smallestZoomWidth = 348,
+                .panelReferenceWidth = 697.798f,
+                .panelReferenceHeight = 583.702f,
+            },
             .buildDate = __DATE__,
             .patchExtension = "sylvaran",
             .folderWord = "SYLVARAN",
@@ -46,7 +48,7 @@ namespace sylvaran
     };
 
     SylvaranAudioProcessor::SylvaranAudioProcessor()
-        : PluginProcessor (sylvaranDescriptor, createParameterLayout())
+        : StereoEffectProcessor (sylvaranDescriptor, createParameterLayout())
     {
         raw = { valueTreeState.getRawParameterValue ("PhaseColor"),
                 valueTreeState.getRawParameterValue ("PhaseStereo"),
@@ -95,23 +97,10 @@ namespace sylvaran
         return ValueTexts::clampTyped (ValueTexts::readNumber (text), 2.0f, 8.0f);
     }
 
-    void SylvaranAudioProcessor::prepareEffect (double sampleRate, int maximumBlockSize)
-    {
-        engine.prepare ({ sampleRate, (juce::uint32) maximumBlockSize, (juce::uint32) getTotalNumOutputChannels() });
-    }
-
-    void SylvaranAudioProcessor::processBlockDouble (juce::AudioBuffer<double>& buffer, juce::MidiBuffer& midi)
-    {
-        tempo = readHostTempo();
-        updateParameterSnapshot();
-
-        processStereoBlock (buffer, [this] (double& left, double& right) { engine.processStereoSample (left, right); });
-
-        handleMidiLearnEvents (midi);
-    }
-
     void SylvaranAudioProcessor::updateParameterSnapshot()
     {
+        tempo = readHostTempo();
+
         snapshot.color.update (*raw.color);
         snapshot.stereo.update (*raw.stereo);
         snapshot.lfoAsymmetry.update (*raw.lfoAsymmetry);

@@ -2,7 +2,7 @@
 
 #include "ParameterSnapshot.h"
 #include "PhaserEngine.h"
-#include "PluginProcessor.h"
+#include "StereoEffectProcessor.h"
 
 #include <array>
 
@@ -10,7 +10,7 @@ namespace sylvaran
 {
     /** The phaser: two chains of up to eight allpass stages swept by an
         asymmetric sine LFO, free-running or synced to the host tempo. */
-    class SylvaranAudioProcessor final : public PluginProcessor
+    class SylvaranAudioProcessor final : public StereoEffectProcessor<PhaserEngine>
     {
     public:
         SylvaranAudioProcessor();
@@ -29,7 +29,6 @@ namespace sylvaran
 
         juce::AudioProcessorEditor* createEditor() override;
 
-        PhaserEngine engine;
         double tempo = 120.0; // beats per minute, read from the host at the start of every block
 
         struct RawParameters
@@ -55,13 +54,9 @@ namespace sylvaran
         Snapshot snapshot;
 
     private:
-        void prepareEffect (double sampleRate, int blockSize) override;
-        void processBlockDouble (juce::AudioBuffer<double>& buffer, juce::MidiBuffer& midi) override;
         void beforeStateRestore() override;
 
-        /** Once per block, before the first sample: takes every parameter and
-            turns them into the engine's settings. */
-        void updateParameterSnapshot();
+        void updateParameterSnapshot() override;
 
         JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SylvaranAudioProcessor)
     };

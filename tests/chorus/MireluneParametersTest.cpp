@@ -1,48 +1,17 @@
 #include "MireluneAudioProcessor.h"
 
+#include "support/ParameterChecks.h"
+#include "support/ParameterFixture.h"
+
 #include <gtest/gtest.h>
 
 using namespace mirelune;
 
-namespace
-{
-    struct MireluneParameters : testing::Test
-    {
-        MireluneAudioProcessor processor;
-
-        juce::RangedAudioParameter& parameter (const juce::String& id)
-        {
-            auto* found = processor.valueTreeState.getParameter (id);
-            EXPECT_NE (found, nullptr) << id;
-            return *found;
-        }
-
-        float typed (const juce::String& id, const juce::String& text)
-        {
-            auto& p = parameter (id);
-            return p.convertFrom0to1 (p.getValueForText (text));
-        }
-
-        juce::String shown (const juce::String& id, float value)
-        {
-            auto& p = parameter (id);
-            return p.getText (p.convertTo0to1 (value), 1024);
-        }
-
-        float value (const juce::String& id)
-        {
-            return processor.valueTreeState.getRawParameterValue (id)->load();
-        }
-    };
-}
+using MireluneParameters = ParameterFixture<MireluneAudioProcessor>;
 
 TEST_F (MireluneParameters, HaveTheirIdsNamesAndOrderInOneGroup)
 {
-    const auto& groups = processor.getParameterTree().getSubgroups (false);
-    ASSERT_EQ (groups.size(), 1);
-    EXPECT_EQ (groups[0]->getID(), "GRP_CHORUS");
-    EXPECT_EQ (groups[0]->getName(), "CHORUS");
-    EXPECT_EQ (groups[0]->getSeparator(), "|");
+    ParameterChecks::expectOneGroup (processor, "GRP_CHORUS", "CHORUS");
 
     const std::vector<std::pair<const char*, const char*>> expected {
         { "ChoTriangle", "CH TRIANGLE" },
@@ -54,17 +23,7 @@ TEST_F (MireluneParameters, HaveTheirIdsNamesAndOrderInOneGroup)
         { "ChoAsym", "CH LFO ASYM" },
     };
 
-    const auto& parameters = processor.getParameters();
-    ASSERT_EQ ((size_t) parameters.size(), expected.size());
-
-    for (size_t i = 0; i < expected.size(); ++i)
-    {
-        auto* withID = dynamic_cast<juce::AudioProcessorParameterWithID*> (parameters[(int) i]);
-        ASSERT_NE (withID, nullptr);
-        EXPECT_EQ (withID->paramID, expected[i].first);
-        EXPECT_EQ (withID->getName (64), expected[i].second);
-        EXPECT_EQ (withID->getVersionHint(), 1);
-    }
+    ParameterChecks::expectIdsAndNames (processor, expected);
 
     EXPECT_EQ (processor.getName(), "mirelune");
     EXPECT_EQ (processor.editorWidth, 705);
@@ -73,24 +32,15 @@ TEST_F (MireluneParameters, HaveTheirIdsNamesAndOrderInOneGroup)
 
 TEST_F (MireluneParameters, FloatParametersHaveTheirRangesDefaultsAndLabels)
 {
-    struct Case { const char* id; float start, end, interval, defaultValue; };
+    using Case = ParameterChecks::FloatRange;
 
     for (const auto& c : std::initializer_list<Case> {
-             { "ChoWetAmount", 0.0f, 1.0f, 0.01f, 0.5f },
-             { "ChoLfoFreq", 0.01f, 10.0f, 0.01f, 0.01f },
-             { "ChoDepth", 0.0f, 1.0f, 0.01f, 0.5f },
-             { "ChoAsym", 0.45f, 0.85f, 0.01f, 0.45f },
+             { "ChoWetAmount", 0.0f, 1.0f, 0.01f, 0.5f, "ratio" },
+             { "ChoLfoFreq", 0.01f, 10.0f, 0.01f, 0.01f, "ratio" },
+             { "ChoDepth", 0.0f, 1.0f, 0.01f, 0.5f, "ratio" },
+             { "ChoAsym", 0.45f, 0.85f, 0.01f, 0.45f, "ratio" },
          })
-    {
-        auto* p = dynamic_cast<juce::AudioParameterFloat*> (&parameter (c.id));
-        ASSERT_NE (p, nullptr) << c.id;
-        EXPECT_EQ (p->range.start, c.start) << c.id;
-        EXPECT_EQ (p->range.end, c.end) << c.id;
-        EXPECT_EQ (p->range.interval, c.interval) << c.id;
-        EXPECT_EQ (p->range.skew, 1.0f) << c.id;
-        EXPECT_FLOAT_EQ (p->get(), c.defaultValue) << c.id;
-        EXPECT_EQ (p->getLabel(), "ratio") << c.id;
-    }
+        ParameterChecks::expectFloatRange (parameter (c.id), c);
 
     for (const auto* id : { "ChoTriangle", "ChoSinus", "ChoStereoMode" })
     {

@@ -1,5 +1,6 @@
 #include "SynthInterface.h"
 #include "framework/GuiTestSupport.h"
+#include "support/PanelFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -7,26 +8,12 @@ using namespace mirelune;
 
 using namespace GuiTestSupport;
 
-class MireluneSynthInterfaceTest : public ::testing::Test
+class MireluneSynthInterfaceTest : public PanelFixture<SynthInterface, MireluneAudioProcessor>
 {
 protected:
-    std::unique_ptr<SynthInterface> openPanel (int width = 705, int height = 583)
-    {
-        auto panel = std::make_unique<SynthInterface> (processor);
-        panel->setSize (width, height);
-        return panel;
-    }
-
-    void TearDown() override
-    {
-        closeOpenMenus();
-    }
-
     juce::Button& button (juce::Component& panel, const juce::String& paramID)
     {
-        auto* found = dynamic_cast<juce::Button*> (panel.findChildWithID (paramID));
-        EXPECT_NE (found, nullptr) << paramID;
-        return *found;
+        return PanelChildren::control<juce::Button> (panel, paramID);
     }
 
     void set (const juce::String& paramID, bool on)
@@ -48,63 +35,28 @@ protected:
         other.getStateInformation (state);
         return state;
     }
-
-    MireluneAudioProcessor processor;
 };
 
 //==============================================================================
-struct MireluneLayoutCase
-{
-    const char* child; // a parameter ID, or "zoomHint"
-    juce::Rectangle<int> at705x583;
-    juce::Rectangle<int> at1410x1167;
-
-    friend void PrintTo (const MireluneLayoutCase& c, std::ostream* os) { *os << c.child; }
-};
-
-class MireluneSynthInterfaceLayoutTest : public MireluneSynthInterfaceTest,
-                                         public ::testing::WithParamInterface<MireluneLayoutCase>
-{
-protected:
-    juce::Rectangle<int> boundsOf (juce::Component& panel, const juce::String& child)
-    {
-        if (child == "zoomHint")
-        {
-            for (auto* c : panel.getChildren())
-                if (auto* label = dynamic_cast<juce::Label*> (c); label != nullptr && label->getTooltip().isNotEmpty())
-                    return label->getBounds();
-
-            ADD_FAILURE() << "no zoom hint";
-            return {};
-        }
-
-        return panel.findChildWithID (child)->getBounds();
-    }
-};
+using MireluneSynthInterfaceLayoutTest = PanelLayoutFixture<MireluneSynthInterfaceTest>;
 
 TEST_P (MireluneSynthInterfaceLayoutTest, ChildScalesWithThePanel)
 {
-    const auto& c = GetParam();
-
-    auto panel = openPanel (705, 583);
-    EXPECT_EQ (boundsOf (*panel, c.child), c.at705x583);
-
-    panel->setSize (1410, 1167);
-    EXPECT_EQ (boundsOf (*panel, c.child), c.at1410x1167);
+    expectLayoutAtBothSizes ({ 705, 583 }, { 1410, 1167 });
 }
 
 // Design units times 705 / 705.298 and 583 / 583.702 (twice that at 1410 x 1167),
 // each value rounded on its own.
 INSTANTIATE_TEST_SUITE_P (Children, MireluneSynthInterfaceLayoutTest, ::testing::Values (
-    MireluneLayoutCase { "ChoLfoFreq",    { 353, 468, 80, 80 },  { 706, 936, 160, 160 } },
-    MireluneLayoutCase { "ChoDepth",      { 542, 468, 80, 80 },  { 1084, 936, 160, 160 } },
-    MireluneLayoutCase { "ChoWetAmount",  { 542, 303, 80, 80 },  { 1084, 607, 160, 160 } },
-    MireluneLayoutCase { "ChoAsym",       { 353, 303, 80, 80 },  { 706, 607, 160, 160 } },
-    MireluneLayoutCase { "ChoSinus",      { 36, 319, 152, 48 },  { 72, 639, 305, 96 } },
-    MireluneLayoutCase { "ChoTriangle",   { 36, 401, 152, 48 },  { 72, 803, 305, 96 } },
-    MireluneLayoutCase { "ChoStereoMode", { 36, 484, 152, 48 },  { 72, 968, 305, 96 } },
-    MireluneLayoutCase { "zoomHint",      { 542, 21, 139, 13 },  { 1085, 42, 278, 27 } }),
-    [] (const auto& info) { return std::string (info.param.child); });
+    LayoutCase { "ChoLfoFreq",    { 353, 468, 80, 80 },  { 706, 936, 160, 160 } },
+    LayoutCase { "ChoDepth",      { 542, 468, 80, 80 },  { 1084, 936, 160, 160 } },
+    LayoutCase { "ChoWetAmount",  { 542, 303, 80, 80 },  { 1084, 607, 160, 160 } },
+    LayoutCase { "ChoAsym",       { 353, 303, 80, 80 },  { 706, 607, 160, 160 } },
+    LayoutCase { "ChoSinus",      { 36, 319, 152, 48 },  { 72, 639, 305, 96 } },
+    LayoutCase { "ChoTriangle",   { 36, 401, 152, 48 },  { 72, 803, 305, 96 } },
+    LayoutCase { "ChoStereoMode", { 36, 484, 152, 48 },  { 72, 968, 305, 96 } },
+    LayoutCase { "zoomHint",      { 542, 21, 139, 13 },  { 1085, 42, 278, 27 } }),
+    layoutCaseName);
 
 //==============================================================================
 TEST_F (MireluneSynthInterfaceTest, ButtonsShowTheirTextsColoursAndGroup)

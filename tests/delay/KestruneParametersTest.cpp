@@ -1,30 +1,16 @@
 #include "KestruneAudioProcessor.h"
 
+#include "support/ParameterChecks.h"
+#include "support/ParameterFixture.h"
+
 #include <gtest/gtest.h>
 
 using namespace kestrune;
 
+using KestruneParameters = ParameterFixture<KestruneAudioProcessor>;
+
 namespace
 {
-    struct KestruneParameters : testing::Test
-    {
-        KestruneAudioProcessor processor;
-
-        juce::RangedAudioParameter& parameter (const juce::String& id)
-        {
-            auto* found = processor.valueTreeState.getParameter (id);
-            EXPECT_NE (found, nullptr) << id;
-            return *found;
-        }
-
-        // What a typed text sets, in the parameter's own units.
-        float typed (const juce::String& id, const juce::String& text)
-        {
-            auto& p = parameter (id);
-            return p.convertFrom0to1 (p.getValueForText (text));
-        }
-    };
-
     /** The state bytes of the factory preset with the given entry name. */
     juce::MemoryBlock factoryPreset (const PluginDescriptor& descriptor, const juce::String& entryName)
     {
@@ -42,11 +28,7 @@ namespace
 
 TEST_F (KestruneParameters, HaveTheirIdsNamesAndOrderInOneGroup)
 {
-    const auto& groups = processor.getParameterTree().getSubgroups (false);
-    ASSERT_EQ (groups.size(), 1);
-    EXPECT_EQ (groups[0]->getID(), "GRP_DELAY");
-    EXPECT_EQ (groups[0]->getName(), "DELAY");
-    EXPECT_EQ (groups[0]->getSeparator(), "|");
+    ParameterChecks::expectOneGroup (processor, "GRP_DELAY", "DELAY");
 
     const std::vector<std::pair<const char*, const char*>> expected {
         { "DelayTime", "DE TIME" },
@@ -58,17 +40,7 @@ TEST_F (KestruneParameters, HaveTheirIdsNamesAndOrderInOneGroup)
         { "DelaySync", "DE SYNC" },
     };
 
-    const auto& parameters = processor.getParameters();
-    ASSERT_EQ ((size_t) parameters.size(), expected.size());
-
-    for (size_t i = 0; i < expected.size(); ++i)
-    {
-        auto* withID = dynamic_cast<juce::AudioProcessorParameterWithID*> (parameters[(int) i]);
-        ASSERT_NE (withID, nullptr);
-        EXPECT_EQ (withID->paramID, expected[i].first);
-        EXPECT_EQ (withID->getName (64), expected[i].second);
-        EXPECT_EQ (withID->getVersionHint(), 1);
-    }
+    ParameterChecks::expectIdsAndNames (processor, expected);
 
     EXPECT_EQ (processor.getName(), "Kestrune");
     EXPECT_EQ (processor.editorWidth, 705);
@@ -77,7 +49,7 @@ TEST_F (KestruneParameters, HaveTheirIdsNamesAndOrderInOneGroup)
 
 TEST_F (KestruneParameters, FloatParametersHaveTheirRangesDefaultsAndLabels)
 {
-    struct Case { const char* id; float start, end, interval, defaultValue; const char* label; };
+    using Case = ParameterChecks::FloatRange;
 
     for (const auto& c : std::initializer_list<Case> {
              { "DelayTime", 15.0f, 1500.0f, 0.1f, 400.0f, "ms" },
@@ -85,16 +57,7 @@ TEST_F (KestruneParameters, FloatParametersHaveTheirRangesDefaultsAndLabels)
              { "DelayFeedBack", 0.0f, 0.95f, 0.001f, 0.5f, "%" },
              { "DelayMixAmount", 0.0f, 1.0f, 0.01f, 0.0f, "%" },
          })
-    {
-        auto* p = dynamic_cast<juce::AudioParameterFloat*> (&parameter (c.id));
-        ASSERT_NE (p, nullptr) << c.id;
-        EXPECT_EQ (p->range.start, c.start) << c.id;
-        EXPECT_EQ (p->range.end, c.end) << c.id;
-        EXPECT_EQ (p->range.interval, c.interval) << c.id;
-        EXPECT_EQ (p->range.skew, 1.0f) << c.id;
-        EXPECT_FLOAT_EQ (p->get(), c.defaultValue) << c.id;
-        EXPECT_EQ (p->getLabel(), c.label) << c.id;
-    }
+        ParameterChecks::expectFloatRange (parameter (c.id), c);
 
     EXPECT_NE (dynamic_cast<juce::AudioParameterBool*> (&parameter ("DelayStereo")), nullptr);
     EXPECT_NE (dynamic_cast<juce::AudioParameterBool*> (&parameter ("DelaySync")), nullptr);

@@ -1,10 +1,11 @@
 #include "KestruneAudioProcessor.h"
-#include "PerSampleAgreement.h"
+#include "support/PerSampleAgreement.h"
 
 #include <gtest/gtest.h>
 
 using namespace kestrune;
 using namespace PerSampleAgreement;
+using namespace ProcessorDriving;
 
 // The processor computes its flutter and glide a run of samples at a time,
 // the flutter by polynomials. Here it is held against the delay in its
@@ -143,25 +144,24 @@ namespace
                                       std::unique_ptr<PerSampleDelay>* perSample, juce::AudioBuffer<double>* perSampleOutput)
     {
         KestruneAudioProcessor processor;
-        prepareStereo (processor, sampleRate);
+        prepare (processor, sampleRate, juce::AudioChannelSet::stereo(), blockSize);
 
         if (perSample != nullptr)
             *perSample = std::make_unique<PerSampleDelay> (processor.engine.smoothedDelayMs);
 
-        auto& tree = processor.valueTreeState;
-        setParameter (tree, "DelayStereo", corner.stereo ? 1.0f : 0.0f);
-        setParameter (tree, "DelayFlutter", corner.flutter);
-        setParameter (tree, "DelayFeedBack", corner.feedback);
-        setParameter (tree, "DelayMixAmount", 1.0f);
-        setParameter (tree, "DelaySync", corner.time == Time::synced ? 1.0f : 0.0f);
-        setParameter (tree, "DelayTimeSynced", 2.0f); // 1/4: 500 ms at the 120 bpm of no host
-        setParameter (tree, "DelayTime", corner.time == Time::longest ? 1500.0f : 15.0f);
+        setParameter (processor, "DelayStereo", corner.stereo ? 1.0f : 0.0f);
+        setParameter (processor, "DelayFlutter", corner.flutter);
+        setParameter (processor, "DelayFeedBack", corner.feedback);
+        setParameter (processor, "DelayMixAmount", 1.0f);
+        setParameter (processor, "DelaySync", corner.time == Time::synced ? 1.0f : 0.0f);
+        setParameter (processor, "DelayTimeSynced", 2.0f); // 1/4: 500 ms at the 120 bpm of no host
+        setParameter (processor, "DelayTime", corner.time == Time::longest ? 1500.0f : 15.0f);
 
         const auto halfway = input.getNumSamples() / 2;
         const auto changeTime = [&] (int start)
         {
             if (corner.time == Time::shortestThenLongest && start == halfway)
-                setParameter (tree, "DelayTime", 1500.0f);
+                setParameter (processor, "DelayTime", 1500.0f);
         };
 
         const auto runPerSample = [&] (int start, int length)

@@ -1,108 +1,27 @@
 #include "SynthInterface.h"
 #include "framework/GuiTestSupport.h"
+#include "support/PanelFixture.h"
 
 #include <gtest/gtest.h>
 
 using namespace kestrune;
 using namespace GuiTestSupport;
+using namespace PanelChildren;
 
-namespace
-{
-    struct RangeLabels
-    {
-        juce::Label* low = nullptr;
-        juce::Label* high = nullptr;
-        juce::Label* zoomHint = nullptr;
-    };
-
-    /** The zoom-hint area, and the two range labels, low end first. */
-    RangeLabels panelLabels (juce::Component& panel)
-    {
-        RangeLabels found;
-        std::vector<juce::Label*> range;
-
-        for (auto* child : panel.getChildren())
-            if (auto* label = dynamic_cast<juce::Label*> (child))
-                (label->getTooltip().isNotEmpty() ? found.zoomHint : range.emplace_back()) = label;
-
-        EXPECT_EQ (range.size(), 2u);
-        if (range.size() == 2)
-        {
-            found.low = range[0];
-            found.high = range[1];
-        }
-
-        return found;
-    }
-
-    template <typename ComponentType>
-    ComponentType& control (juce::Component& panel, const juce::String& paramID)
-    {
-        auto* found = dynamic_cast<ComponentType*> (panel.findChildWithID (paramID));
-        EXPECT_NE (found, nullptr) << paramID;
-        return *found;
-    }
-}
-
-class KestrunePanel : public testing::Test
+class KestrunePanel : public PanelFixture<SynthInterface, KestruneAudioProcessor>
 {
 protected:
-    std::unique_ptr<SynthInterface> openPanel (int width = 705, int height = 583)
-    {
-        auto panel = std::make_unique<SynthInterface> (processor);
-        panel->setSize (width, height);
-        return panel;
-    }
-
     void setSync (bool on)
     {
         processor.valueTreeState.getParameter ("DelaySync")->setValueNotifyingHost (on ? 1.0f : 0.0f);
     }
-
-    juce::String rangeTexts (juce::Component& panel)
-    {
-        const auto found = panelLabels (panel);
-        return found.low->getText() + " .. " + found.high->getText();
-    }
-
-    void TearDown() override { closeOpenMenus(); }
-
-    KestruneAudioProcessor processor;
 };
 
-struct LayoutCase
-{
-    const char* child; // a parameter ID, or "rangeMin", "rangeMax", "zoomHint"
-    juce::Rectangle<int> at705x583;
-    juce::Rectangle<int> at1410x1167;
-
-    friend void PrintTo (const LayoutCase& c, std::ostream* os) { *os << c.child; }
-};
-
-class KestrunePanelLayout : public KestrunePanel, public testing::WithParamInterface<LayoutCase>
-{
-protected:
-    juce::Rectangle<int> boundsOf (juce::Component& panel, const juce::String& child)
-    {
-        const auto found = panelLabels (panel);
-
-        if (child == "rangeMin") return found.low->getBounds();
-        if (child == "rangeMax") return found.high->getBounds();
-        if (child == "zoomHint") return found.zoomHint->getBounds();
-
-        return panel.findChildWithID (child)->getBounds();
-    }
-};
+using KestrunePanelLayout = PanelLayoutFixture<KestrunePanel>;
 
 TEST_P (KestrunePanelLayout, ChildScalesWithThePanel)
 {
-    const auto& c = GetParam();
-
-    auto panel = openPanel (705, 583);
-    EXPECT_EQ (boundsOf (*panel, c.child), c.at705x583);
-
-    panel->setSize (1410, 1167);
-    EXPECT_EQ (boundsOf (*panel, c.child), c.at1410x1167);
+    expectLayoutAtBothSizes ({ 705, 583 }, { 1410, 1167 });
 }
 
 INSTANTIATE_TEST_SUITE_P (Children, KestrunePanelLayout, testing::Values (
@@ -115,16 +34,16 @@ INSTANTIATE_TEST_SUITE_P (Children, KestrunePanelLayout, testing::Values (
     LayoutCase { "rangeMin",       { 265, 332, 57, 19 },  { 531, 664, 114, 39 } },
     LayoutCase { "rangeMax",       { 424, 332, 57, 19 },  { 848, 664, 114, 39 } },
     LayoutCase { "zoomHint",       { 536, 21, 139, 13 },  { 1072, 42, 278, 27 } }),
-    [] (const auto& info) { return std::string (info.param.child); });
+    layoutCaseName);
 
 TEST_F (KestrunePanel, RangeLabelsAreRobotoBoldScaledWithTheHeight)
 {
     auto panel = std::make_unique<SynthInterface> (processor);
     const auto labels = panelLabels (*panel);
-    EXPECT_FLOAT_EQ (labels.low->getFont().getHeight(), 20.0f * 1.53f);
+    EXPECT_FLOAT_EQ (labels.rangeMin->getFont().getHeight(), 20.0f * 1.53f);
 
     panel->setSize (705, 583);
-    for (auto* label : { labels.low, labels.high })
+    for (auto* label : { labels.rangeMin, labels.rangeMax })
     {
         EXPECT_FLOAT_EQ (label->getFont().getHeight(), 31.0f);
         EXPECT_EQ (label->getFont().getTypefaceName(), "Roboto");
@@ -132,7 +51,7 @@ TEST_F (KestrunePanel, RangeLabelsAreRobotoBoldScaledWithTheHeight)
     }
 
     panel->setSize (1410, 1167);
-    for (auto* label : { labels.low, labels.high })
+    for (auto* label : { labels.rangeMin, labels.rangeMax })
         EXPECT_FLOAT_EQ (label->getFont().getHeight(), 61.0f);
 }
 

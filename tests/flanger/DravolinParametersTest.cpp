@@ -1,57 +1,18 @@
 #include "DravolinAudioProcessor.h"
 #include "PresetLibrary.h"
 
+#include "support/ParameterChecks.h"
+#include "support/ParameterFixture.h"
+
 #include <gtest/gtest.h>
 
 using namespace dravolin;
 
-namespace
-{
-    struct DravolinParameters : testing::Test
-    {
-        DravolinAudioProcessor processor;
-
-        juce::RangedAudioParameter& parameter (const juce::String& id)
-        {
-            auto* found = processor.valueTreeState.getParameter (id);
-            EXPECT_NE (found, nullptr) << id;
-            return *found;
-        }
-
-        // What a typed text sets, in the parameter's own units.
-        float typed (const juce::String& id, const juce::String& text)
-        {
-            auto& p = parameter (id);
-            return p.convertFrom0to1 (p.getValueForText (text));
-        }
-
-        juce::String shown (const juce::String& id, float value)
-        {
-            auto& p = parameter (id);
-            return p.getText (p.convertTo0to1 (value), 1024);
-        }
-
-        float value (const juce::String& id)
-        {
-            return processor.valueTreeState.getRawParameterValue (id)->load();
-        }
-
-        // The value a knob step of 0.01 lands on, as the parameter stores it.
-        float stepped (const juce::String& id, float wanted)
-        {
-            auto& p = parameter (id);
-            return p.convertFrom0to1 (p.convertTo0to1 (wanted));
-        }
-    };
-}
+using DravolinParameters = ParameterFixture<DravolinAudioProcessor>;
 
 TEST_F (DravolinParameters, HaveTheirIdsNamesAndOrderInOneGroup)
 {
-    const auto& groups = processor.getParameterTree().getSubgroups (false);
-    ASSERT_EQ (groups.size(), 1);
-    EXPECT_EQ (groups[0]->getID(), "GRP_FLANGER");
-    EXPECT_EQ (groups[0]->getName(), "FLANGER");
-    EXPECT_EQ (groups[0]->getSeparator(), "|");
+    ParameterChecks::expectOneGroup (processor, "GRP_FLANGER", "FLANGER");
 
     const std::vector<std::pair<const char*, const char*>> expected {
         { "FlaLfoFreq", "FL LFO FREQ" },
@@ -64,17 +25,7 @@ TEST_F (DravolinParameters, HaveTheirIdsNamesAndOrderInOneGroup)
         { "FlaWetAmount", "FL WET AMOUNT" },
     };
 
-    const auto& parameters = processor.getParameters();
-    ASSERT_EQ ((size_t) parameters.size(), expected.size());
-
-    for (size_t i = 0; i < expected.size(); ++i)
-    {
-        auto* withID = dynamic_cast<juce::AudioProcessorParameterWithID*> (parameters[(int) i]);
-        ASSERT_NE (withID, nullptr);
-        EXPECT_EQ (withID->paramID, expected[i].first);
-        EXPECT_EQ (withID->getName (64), expected[i].second);
-        EXPECT_EQ (withID->getVersionHint(), 1);
-    }
+    ParameterChecks::expectIdsAndNames (processor, expected);
 
     for (const auto* id : { "FlaSinus", "FlaTriangle", "FlaStereoMode" })
         EXPECT_NE (dynamic_cast<juce::AudioParameterBool*> (&parameter (id)), nullptr) << id;
@@ -82,7 +33,7 @@ TEST_F (DravolinParameters, HaveTheirIdsNamesAndOrderInOneGroup)
 
 TEST_F (DravolinParameters, FloatParametersHaveTheirRangesDefaultsAndLabels)
 {
-    struct Case { const char* id; float start, end, interval, defaultValue; const char* label; };
+    using Case = ParameterChecks::FloatRange;
 
     for (const auto& c : std::initializer_list<Case> {
              { "FlaLfoFreq", 0.01f, 10.0f, 0.01f, 0.01f, "scalar" },
@@ -91,17 +42,7 @@ TEST_F (DravolinParameters, FloatParametersHaveTheirRangesDefaultsAndLabels)
              { "FlaFeedBack", -0.9f, 0.9f, 0.01f, 0.0f, "ratio" },
              { "FlaWetAmount", 0.0f, 1.0f, 0.01f, 0.5f, "ratio" },
          })
-    {
-        auto* p = dynamic_cast<juce::AudioParameterFloat*> (&parameter (c.id));
-        ASSERT_NE (p, nullptr) << c.id;
-        EXPECT_EQ (p->range.start, c.start) << c.id;
-        EXPECT_EQ (p->range.end, c.end) << c.id;
-        EXPECT_EQ (p->range.interval, c.interval) << c.id;
-        EXPECT_EQ (p->range.skew, 1.0f) << c.id;
-        EXPECT_FALSE (p->range.symmetricSkew) << c.id;
-        EXPECT_FLOAT_EQ (p->get(), c.defaultValue) << c.id;
-        EXPECT_EQ (p->getLabel(), c.label) << c.id;
-    }
+        ParameterChecks::expectFloatRange (parameter (c.id), c);
 }
 
 TEST_F (DravolinParameters, AFreshInstanceShowsTheDefaults)
@@ -224,7 +165,7 @@ TEST_F (DravolinParameters, DescribeTheDeliverable)
     EXPECT_STREQ (processor.descriptor.patchExtension, "dravolin");
     EXPECT_STREQ (processor.descriptor.folderWord, "DRAVOLIN");
     EXPECT_STREQ (processor.descriptor.saveDialogTitle, "Save Patch Dravolin");
-    EXPECT_EQ (processor.descriptor.aspectRatio, 1.2083185f);
-    EXPECT_EQ (processor.descriptor.panelReferenceWidth, 705.298f);
-    EXPECT_EQ (processor.descriptor.panelReferenceHeight, 583.702f);
+    EXPECT_EQ (processor.descriptor.geometry.aspectRatio, 1.2083185f);
+    EXPECT_EQ (processor.descriptor.geometry.panelReferenceWidth, 705.298f);
+    EXPECT_EQ (processor.descriptor.geometry.panelReferenceHeight, 583.702f);
 }

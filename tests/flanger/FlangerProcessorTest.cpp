@@ -1,5 +1,7 @@
 #include "DravolinAudioProcessor.h"
 
+#include "support/ProcessorDriving.h"
+
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
@@ -7,6 +9,7 @@
 #include <vector>
 
 using namespace dravolin;
+using namespace ProcessorDriving;
 
 namespace
 {
@@ -111,31 +114,9 @@ namespace
             prepare (processor, 48000.0);
         }
 
-        static void prepare (DravolinAudioProcessor& p, double sampleRate,
-                             const juce::AudioChannelSet& channels = juce::AudioChannelSet::stereo(), int blockSize = 512)
-        {
-            juce::AudioProcessor::BusesLayout layout;
-            layout.inputBuses.add (channels);
-            layout.outputBuses.add (channels);
-            ASSERT_TRUE (p.setBusesLayout (layout));
-            p.setRateAndBufferSizeDetails (sampleRate, blockSize);
-            p.prepareToPlay (sampleRate, blockSize);
-        }
+        void set (const juce::String& paramID, float value) { setParameter (processor, paramID, value); }
 
-        static void set (DravolinAudioProcessor& p, const juce::String& paramID, float value)
-        {
-            auto* parameter = p.valueTreeState.getParameter (paramID);
-            parameter->setValueNotifyingHost (parameter->convertTo0to1 (value));
-        }
-
-        void set (const juce::String& paramID, float value) { set (processor, paramID, value); }
-
-        static double raw (DravolinAudioProcessor& p, const juce::String& paramID)
-        {
-            return (double) p.valueTreeState.getRawParameterValue (paramID)->load();
-        }
-
-        double raw (const juce::String& paramID) { return raw (processor, paramID); }
+        double raw (const juce::String& paramID) { return rawValue (processor, paramID); }
 
         // A block of no samples: takes the parameters and nothing else.
         void takeParameters()
@@ -144,18 +125,6 @@ namespace
             processor.processBlock (empty, noMidi);
         }
 
-        static juce::AudioBuffer<double> noise (int channels, int length, unsigned seed)
-        {
-            std::mt19937 generator (seed);
-            std::uniform_real_distribution<double> uniform (-1.0, 1.0);
-            juce::AudioBuffer<double> buffer (channels, length);
-
-            for (int c = 0; c < channels; ++c)
-                for (int i = 0; i < length; ++i)
-                    buffer.setSample (c, i, uniform (generator));
-
-            return buffer;
-        }
     };
 }
 
@@ -227,17 +196,17 @@ TEST_F (FlangerProcessor, MatchesTheFlangersEquationsSampleBySample)
     {
         DravolinAudioProcessor p;
         prepare (p, 44100.0);
-        set (p, "FlaColor", c.colour);
-        set (p, "FlaFeedBack", c.feedback);
-        set (p, "FlaWetAmount", c.wet);
-        set (p, "FlaLfoAsym", c.asymmetry);
-        set (p, "FlaLfoFreq", c.rate);
-        set (p, "FlaSinus", c.sine ? 1.0f : 0.0f);
-        set (p, "FlaTriangle", c.sine ? 0.0f : 1.0f);
-        set (p, "FlaStereoMode", c.stereo ? 1.0f : 0.0f);
+        setParameter (p, "FlaColor", c.colour);
+        setParameter (p, "FlaFeedBack", c.feedback);
+        setParameter (p, "FlaWetAmount", c.wet);
+        setParameter (p, "FlaLfoAsym", c.asymmetry);
+        setParameter (p, "FlaLfoFreq", c.rate);
+        setParameter (p, "FlaSinus", c.sine ? 1.0f : 0.0f);
+        setParameter (p, "FlaTriangle", c.sine ? 0.0f : 1.0f);
+        setParameter (p, "FlaStereoMode", c.stereo ? 1.0f : 0.0f);
 
-        ReferenceFlanger reference ({ raw (p, "FlaColor"), raw (p, "FlaFeedBack"), raw (p, "FlaWetAmount"),
-                                      raw (p, "FlaLfoAsym"), raw (p, "FlaLfoFreq"), c.sine, c.stereo },
+        ReferenceFlanger reference ({ rawValue (p, "FlaColor"), rawValue (p, "FlaFeedBack"), rawValue (p, "FlaWetAmount"),
+                                      rawValue (p, "FlaLfoAsym"), rawValue (p, "FlaLfoFreq"), c.sine, c.stereo },
                                     44100.0);
 
         constexpr int blockSize = 256, blocks = 12;
@@ -269,10 +238,10 @@ TEST_F (FlangerProcessor, AOneChannelBufferIsTheAverageOfBothSides)
 
     for (auto* p : { &monoProcessor, &stereoProcessor })
     {
-        set (*p, "FlaColor", 0.7f);
-        set (*p, "FlaFeedBack", 0.8f);
-        set (*p, "FlaLfoFreq", 1.3f);
-        set (*p, "FlaSinus", 1.0f);
+        setParameter (*p, "FlaColor", 0.7f);
+        setParameter (*p, "FlaFeedBack", 0.8f);
+        setParameter (*p, "FlaLfoFreq", 1.3f);
+        setParameter (*p, "FlaSinus", 1.0f);
     }
 
     const auto input = noise (1, 1024, 13);
@@ -360,9 +329,9 @@ TEST_F (FlangerProcessor, RecoversAtOnceFromNonFiniteInput)
 
     for (auto* p : { &processor, &silenced })
     {
-        set (*p, "FlaColor", 0.8f);
-        set (*p, "FlaFeedBack", 0.9f);
-        set (*p, "FlaSinus", 1.0f);
+        setParameter (*p, "FlaColor", 0.8f);
+        setParameter (*p, "FlaFeedBack", 0.9f);
+        setParameter (*p, "FlaSinus", 1.0f);
     }
 
     // A NaN on the left and an infinity on the right; the other processor
@@ -411,10 +380,10 @@ TEST_F (FlangerProcessor, RunsAnyBlockShapeAtAnySampleRate)
     {
         DravolinAudioProcessor p;
         prepare (p, rate, juce::AudioChannelSet::stereo(), 64);
-        set (p, "FlaSinus", 1.0f);
-        set (p, "FlaColor", 0.8f);
-        set (p, "FlaFeedBack", -0.9f);
-        set (p, "FlaLfoFreq", 10.0f);
+        setParameter (p, "FlaSinus", 1.0f);
+        setParameter (p, "FlaColor", 0.8f);
+        setParameter (p, "FlaFeedBack", -0.9f);
+        setParameter (p, "FlaLfoFreq", 10.0f);
 
         for (const auto channels : channelCounts)
         {
@@ -446,32 +415,11 @@ TEST_F (FlangerProcessor, FloatAndDoubleEntryPointsAgreeToFloatPrecision)
 
     for (auto* p : { &processor, &floatProcessor })
     {
-        set (*p, "FlaColor", 0.8f);
-        set (*p, "FlaFeedBack", 0.9f);
-        set (*p, "FlaSinus", 1.0f);
-        set (*p, "FlaLfoFreq", 2.5f);
+        setParameter (*p, "FlaColor", 0.8f);
+        setParameter (*p, "FlaFeedBack", 0.9f);
+        setParameter (*p, "FlaSinus", 1.0f);
+        setParameter (*p, "FlaLfoFreq", 2.5f);
     }
 
-    for (int block = 0; block < 8; ++block)
-    {
-        const auto input = noise (2, 480, 20 + (unsigned) block);
-        juce::AudioBuffer<float> floats (2, 480);
-        juce::AudioBuffer<double> doubles (2, 480);
-
-        for (int c = 0; c < 2; ++c)
-        {
-            for (int i = 0; i < 480; ++i)
-            {
-                floats.setSample (c, i, (float) input.getSample (c, i));
-                doubles.setSample (c, i, (double) floats.getSample (c, i));
-            }
-        }
-
-        floatProcessor.processBlock (floats, noMidi);
-        processor.processBlock (doubles, noMidi);
-
-        for (int c = 0; c < 2; ++c)
-            for (int i = 0; i < 480; ++i)
-                ASSERT_EQ (floats.getSample (c, i), (float) doubles.getSample (c, i)) << "block " << block << ", channel " << c << ", sample " << i;
-    }
+    expectFloatEntryMatchesDouble (floatProcessor, processor);
 }

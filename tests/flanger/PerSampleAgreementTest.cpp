@@ -1,10 +1,11 @@
 #include "DravolinAudioProcessor.h"
-#include "PerSampleAgreement.h"
+#include "support/PerSampleAgreement.h"
 
 #include <gtest/gtest.h>
 
 using namespace dravolin;
 using namespace PerSampleAgreement;
+using namespace ProcessorDriving;
 
 // The processor computes its LFO a run of samples at a time with polynomials
 // and turns it for the right side. Here it is held against the flanger in its
@@ -109,17 +110,16 @@ namespace
                                       PerSampleFlanger* perSample, juce::AudioBuffer<double>* perSampleOutput)
     {
         DravolinAudioProcessor processor;
-        prepareStereo (processor, sampleRate);
+        prepare (processor, sampleRate, juce::AudioChannelSet::stereo(), blockSize);
 
-        auto& tree = processor.valueTreeState;
-        setParameter (tree, "FlaSinus", corner.sine ? 1.0f : 0.0f);
-        setParameter (tree, "FlaTriangle", corner.sine ? 0.0f : 1.0f);
-        setParameter (tree, "FlaStereoMode", corner.stereo ? 1.0f : 0.0f);
-        setParameter (tree, "FlaColor", corner.color);
-        setParameter (tree, "FlaFeedBack", corner.feedback);
-        setParameter (tree, "FlaLfoAsym", corner.asymmetry);
-        setParameter (tree, "FlaLfoFreq", corner.rate);
-        setParameter (tree, "FlaWetAmount", 1.0f);
+        setParameter (processor, "FlaSinus", corner.sine ? 1.0f : 0.0f);
+        setParameter (processor, "FlaTriangle", corner.sine ? 0.0f : 1.0f);
+        setParameter (processor, "FlaStereoMode", corner.stereo ? 1.0f : 0.0f);
+        setParameter (processor, "FlaColor", corner.color);
+        setParameter (processor, "FlaFeedBack", corner.feedback);
+        setParameter (processor, "FlaLfoAsym", corner.asymmetry);
+        setParameter (processor, "FlaLfoFreq", corner.rate);
+        setParameter (processor, "FlaWetAmount", 1.0f);
 
         const auto runPerSample = [&] (int start, int length)
         {

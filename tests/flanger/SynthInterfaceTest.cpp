@@ -1,43 +1,18 @@
 #include "PresetLibrary.h"
 #include "SynthInterface.h"
 #include "framework/GuiTestSupport.h"
+#include "support/PanelFixture.h"
 
 #include <gtest/gtest.h>
 
 using namespace dravolin;
 
 using namespace GuiTestSupport;
+using namespace PanelChildren;
 
-namespace
-{
-    template <typename ComponentType>
-    ComponentType& control (juce::Component& panel, const juce::String& paramID)
-    {
-        auto* found = dynamic_cast<ComponentType*> (panel.findChildWithID (paramID));
-        EXPECT_NE (found, nullptr) << paramID;
-        return *found;
-    }
-
-    juce::Label* zoomHint (juce::Component& panel)
-    {
-        for (auto* child : panel.getChildren())
-            if (auto* label = dynamic_cast<juce::Label*> (child))
-                return label;
-
-        return nullptr;
-    }
-}
-
-class DravolinPanelTest : public ::testing::Test
+class DravolinPanelTest : public PanelFixture<SynthInterface, DravolinAudioProcessor>
 {
 protected:
-    std::unique_ptr<SynthInterface> openPanel (int width = 705, int height = 583)
-    {
-        auto panel = std::make_unique<SynthInterface> (processor);
-        panel->setSize (width, height);
-        return panel;
-    }
-
     void set (const juce::String& paramID, bool on)
     {
         processor.valueTreeState.getParameter (paramID)->setValueNotifyingHost (on ? 1.0f : 0.0f);
@@ -47,60 +22,27 @@ protected:
     {
         return processor.valueTreeState.getRawParameterValue (paramID)->load() >= 0.5f;
     }
-
-    void TearDown() override
-    {
-        closeOpenMenus();
-    }
-
-    DravolinAudioProcessor processor;
 };
 
 //==============================================================================
-struct DravolinLayoutCase
-{
-    const char* child; // a parameter ID, or "zoomHint"
-    juce::Rectangle<int> at705x583;
-    juce::Rectangle<int> at1410x1166;
-
-    friend void PrintTo (const DravolinLayoutCase& c, std::ostream* os) { *os << c.child; }
-};
-
-class DravolinPanelLayoutTest : public DravolinPanelTest,
-                                public ::testing::WithParamInterface<DravolinLayoutCase>
-{
-protected:
-    juce::Rectangle<int> boundsOf (juce::Component& panel, const juce::String& child)
-    {
-        if (child == "zoomHint")
-            return zoomHint (panel)->getBounds();
-
-        return panel.findChildWithID (child)->getBounds();
-    }
-};
+using DravolinPanelLayoutTest = PanelLayoutFixture<DravolinPanelTest>;
 
 TEST_P (DravolinPanelLayoutTest, ChildScalesWithThePanel)
 {
-    const auto& c = GetParam();
-
-    auto panel = openPanel (705, 583);
-    EXPECT_EQ (boundsOf (*panel, c.child), c.at705x583);
-
-    panel->setSize (1410, 1166);
-    EXPECT_EQ (boundsOf (*panel, c.child), c.at1410x1166);
+    expectLayoutAtBothSizes ({ 705, 583 }, { 1410, 1166 });
 }
 
 INSTANTIATE_TEST_SUITE_P (Children, DravolinPanelLayoutTest, ::testing::Values (
-    DravolinLayoutCase { "FlaLfoFreq",    { 331, 309, 80, 80 },  { 663, 618, 160, 160 } },
-    DravolinLayoutCase { "FlaLfoAsym",    { 86, 309, 80, 80 },   { 173, 618, 160, 160 } },
-    DravolinLayoutCase { "FlaColor",      { 331, 453, 80, 80 },  { 663, 906, 160, 160 } },
-    DravolinLayoutCase { "FlaFeedBack",   { 526, 453, 80, 80 },  { 1053, 906, 160, 160 } },
-    DravolinLayoutCase { "FlaWetAmount",  { 526, 309, 80, 80 },  { 1053, 618, 160, 160 } },
-    DravolinLayoutCase { "FlaSinus",      { 56, 413, 152, 48 },  { 111, 826, 305, 96 } },
-    DravolinLayoutCase { "FlaTriangle",   { 56, 461, 152, 48 },  { 111, 923, 305, 96 } },
-    DravolinLayoutCase { "FlaStereoMode", { 56, 510, 152, 48 },  { 111, 1020, 305, 96 } },
-    DravolinLayoutCase { "zoomHint",      { 544, 21, 139, 13 },  { 1088, 42, 278, 27 } }),
-    [] (const auto& info) { return std::string (info.param.child); });
+    LayoutCase { "FlaLfoFreq",    { 331, 309, 80, 80 },  { 663, 618, 160, 160 } },
+    LayoutCase { "FlaLfoAsym",    { 86, 309, 80, 80 },   { 173, 618, 160, 160 } },
+    LayoutCase { "FlaColor",      { 331, 453, 80, 80 },  { 663, 906, 160, 160 } },
+    LayoutCase { "FlaFeedBack",   { 526, 453, 80, 80 },  { 1053, 906, 160, 160 } },
+    LayoutCase { "FlaWetAmount",  { 526, 309, 80, 80 },  { 1053, 618, 160, 160 } },
+    LayoutCase { "FlaSinus",      { 56, 413, 152, 48 },  { 111, 826, 305, 96 } },
+    LayoutCase { "FlaTriangle",   { 56, 461, 152, 48 },  { 111, 923, 305, 96 } },
+    LayoutCase { "FlaStereoMode", { 56, 510, 152, 48 },  { 111, 1020, 305, 96 } },
+    LayoutCase { "zoomHint",      { 544, 21, 139, 13 },  { 1088, 42, 278, 27 } }),
+    layoutCaseName);
 
 TEST_F (DravolinPanelTest, ButtonsShowTheirTextsColoursAndGroups)
 {
@@ -212,7 +154,7 @@ TEST_F (DravolinPanelTest, SinusChangedFromOutsideMovesThePair)
 TEST_F (DravolinPanelTest, ZoomHintIsAnInvisibleTooltipArea)
 {
     auto panel = openPanel();
-    auto* hint = zoomHint (*panel);
+    auto* hint = panelLabels (*panel, false).zoomHint;
 
     ASSERT_NE (hint, nullptr);
     EXPECT_EQ (hint->getTooltip(), "Zoom: CTRL= / CTRL-");

@@ -10,11 +10,11 @@ namespace
     PluginDescriptor descriptorWithPicture (const void* picture, int pictureSize)
     {
         auto descriptor = testDescriptor();
-        descriptor.initialEditorWidth = 100;
-        descriptor.initialEditorHeight = 50;
-        descriptor.aspectRatio = 2.0f;
-        descriptor.panelReferenceWidth = 100.0f;
-        descriptor.panelReferenceHeight = 50.0f;
+        descriptor.geometry.initialEditorWidth = 100;
+        descriptor.geometry.initialEditorHeight = 50;
+        descriptor.geometry.aspectRatio = 2.0f;
+        descriptor.geometry.panelReferenceWidth = 100.0f;
+        descriptor.geometry.panelReferenceHeight = 50.0f;
         descriptor.panelImage = picture;
         descriptor.panelImageSize = pictureSize;
         return descriptor;

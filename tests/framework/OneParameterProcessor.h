@@ -7,11 +7,11 @@
 inline PluginDescriptor testDescriptor()
 {
     return { .name = "onetest", .productName = "OneTest",
-             .initialEditorWidth = 697, .initialEditorHeight = 583,
-             .aspectRatio = 1.1954695f,
-             .minimumWidth = 348, .minimumHeight = 291, .maximumWidth = 1395, .maximumHeight = 1167,
-             .smallestZoomWidth = 348,
-             .panelReferenceWidth = 697.798f, .panelReferenceHeight = 583.702f,
+             .geometry = { .initialEditorWidth = 697, .initialEditorHeight = 583,
+                           .aspectRatio = 1.1954695f,
+                           .minimumWidth = 348, .minimumHeight = 291, .maximumWidth = 1395, .maximumHeight = 1167,
+                           .smallestZoomWidth = 348,
+                           .panelReferenceWidth = 697.798f, .panelReferenceHeight = 583.702f },
              .buildDate = "Nov 21 2026",
              .patchExtension = "onetest", .folderWord = "ONETEST", .saveDialogTitle = "Save Patch OneTest",
              .factoryArchive = nullptr, .factoryArchiveSize = 0,

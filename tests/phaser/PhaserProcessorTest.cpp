@@ -1,5 +1,7 @@
 #include "SylvaranAudioProcessor.h"
 
+#include "support/ProcessorDriving.h"
+
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
@@ -7,6 +9,7 @@
 #include <random>
 
 using namespace sylvaran;
+using namespace ProcessorDriving;
 
 namespace
 {
@@ -123,29 +126,7 @@ namespace
             prepare (processor, 48000.0);
         }
 
-        static void prepare (SylvaranAudioProcessor& p, double sampleRate,
-                             const juce::AudioChannelSet& channels = juce::AudioChannelSet::stereo())
-        {
-            juce::AudioProcessor::BusesLayout layout;
-            layout.inputBuses.add (channels);
-            layout.outputBuses.add (channels);
-            ASSERT_TRUE (p.setBusesLayout (layout));
-            p.setRateAndBufferSizeDetails (sampleRate, 512);
-            p.prepareToPlay (sampleRate, 512);
-        }
-
-        static void set (SylvaranAudioProcessor& p, const juce::String& paramID, float value)
-        {
-            auto* parameter = p.valueTreeState.getParameter (paramID);
-            parameter->setValueNotifyingHost (parameter->convertTo0to1 (value));
-        }
-
-        void set (const juce::String& paramID, float value) { set (processor, paramID, value); }
-
-        static double raw (SylvaranAudioProcessor& p, const juce::String& paramID)
-        {
-            return (double) p.valueTreeState.getRawParameterValue (paramID)->load();
-        }
+        void set (const juce::String& paramID, float value) { setParameter (processor, paramID, value); }
 
         // A block of no samples: takes the parameters and nothing else.
         void takeParameters()
@@ -155,18 +136,6 @@ namespace
             processor.processBlock (empty, midi);
         }
 
-        static juce::AudioBuffer<double> noise (int channels, int length, unsigned seed)
-        {
-            std::mt19937 generator (seed);
-            std::uniform_real_distribution<double> uniform (-1.0, 1.0);
-            juce::AudioBuffer<double> buffer (channels, length);
-
-            for (int c = 0; c < channels; ++c)
-                for (int i = 0; i < length; ++i)
-                    buffer.setSample (c, i, uniform (generator));
-
-            return buffer;
-        }
 
         static bool stateIsZero (const PhaserEngine::Stage& stage, int entry)
         {
@@ -241,7 +210,7 @@ TEST_F (PhaserProcessor, FreeRateIsTheFrequencyParameterAndIgnoresTheDivision)
     set ("PhaseLfoFrequencySynced", 13.0f);
     takeParameters();
 
-    EXPECT_EQ (processor.engine.rate, raw (processor, "PhaseLfoFrequency"));
+    EXPECT_EQ (processor.engine.rate, rawValue (processor, "PhaseLfoFrequency"));
     EXPECT_EQ (processor.tempo, 140.0);
 }
 
@@ -271,24 +240,24 @@ TEST_F (PhaserProcessor, FastSweepsWithManyStagesTakeBackColourAndWet)
         set ("PhaseNbStageActive", (float) c.stages);
         set ("PhaseLfoFrequency", c.rate);
         takeParameters();
-        EXPECT_NEAR (processor.engine.colour, c.colourFactor * raw (processor, "PhaseColor"), 1e-12) << c.stages << " stages at " << c.rate;
-        EXPECT_NEAR (processor.engine.wet, c.wetFactor * raw (processor, "PhaseWetAmount"), 1e-12) << c.stages << " stages at " << c.rate;
+        EXPECT_NEAR (processor.engine.colour, c.colourFactor * rawValue (processor, "PhaseColor"), 1e-12) << c.stages << " stages at " << c.rate;
+        EXPECT_NEAR (processor.engine.wet, c.wetFactor * rawValue (processor, "PhaseWetAmount"), 1e-12) << c.stages << " stages at " << c.rate;
     }
 
     // Part of the way: (2.4 - 0.8) / 3.2 of the full amount at eight stages.
     set ("PhaseNbStageActive", 8.0f);
     set ("PhaseLfoFrequency", 2.4f);
     takeParameters();
-    const auto v = (raw (processor, "PhaseLfoFrequency") - 0.8) / 3.2;
-    EXPECT_NEAR (processor.engine.colour, (1.0 - 0.25 * v) * raw (processor, "PhaseColor"), 1e-12);
-    EXPECT_NEAR (processor.engine.wet, (1.0 - 0.35 * v) * raw (processor, "PhaseWetAmount"), 1e-12);
+    const auto v = (rawValue (processor, "PhaseLfoFrequency") - 0.8) / 3.2;
+    EXPECT_NEAR (processor.engine.colour, (1.0 - 0.25 * v) * rawValue (processor, "PhaseColor"), 1e-12);
+    EXPECT_NEAR (processor.engine.wet, (1.0 - 0.35 * v) * rawValue (processor, "PhaseWetAmount"), 1e-12);
 
     // A synced 1/16 at 120 bpm is 8 Hz: the full reduction.
     set ("PhaseSync", 1.0f);
     set ("PhaseLfoFrequencySynced", 13.0f);
     takeParameters();
-    EXPECT_NEAR (processor.engine.colour, 0.75 * raw (processor, "PhaseColor"), 1e-12);
-    EXPECT_NEAR (processor.engine.wet, 0.65 * raw (processor, "PhaseWetAmount"), 1e-12);
+    EXPECT_NEAR (processor.engine.colour, 0.75 * rawValue (processor, "PhaseColor"), 1e-12);
+    EXPECT_NEAR (processor.engine.wet, 0.65 * rawValue (processor, "PhaseWetAmount"), 1e-12);
 }
 
 TEST_F (PhaserProcessor, TakesStereoSpreadAndAsymmetryEveryBlock)
@@ -301,8 +270,8 @@ TEST_F (PhaserProcessor, TakesStereoSpreadAndAsymmetryEveryBlock)
     EXPECT_FALSE (processor.engine.stereo);
     EXPECT_EQ (processor.engine.stageMultipliers[0], 0.75);
     EXPECT_EQ (processor.engine.stageMultipliers[1], 1.33);
-    EXPECT_EQ (processor.engine.asymmetry, raw (processor, "PhaseLfoAsymetry"));
-    EXPECT_EQ (processor.engine.lfo.asymmetry, raw (processor, "PhaseLfoAsymetry"));
+    EXPECT_EQ (processor.engine.asymmetry, rawValue (processor, "PhaseLfoAsymetry"));
+    EXPECT_EQ (processor.engine.lfo.asymmetry, rawValue (processor, "PhaseLfoAsymetry"));
 
     set ("PhaseSpread", 2.0f);
     takeParameters();
@@ -353,7 +322,7 @@ TEST_F (PhaserProcessor, PrepareRestartsTheSweepAndClearsTheChainsButKeepsTheSet
     EXPECT_EQ (processor.engine.processSetup.maximumBlockSize, 8192u);
     EXPECT_EQ (processor.engine.processSetup.numChannels, 2u);
     EXPECT_EQ (processor.engine.lfo.processSetup.sampleRate, 96000.0);
-    EXPECT_DOUBLE_EQ (processor.engine.lfo.increment, raw (processor, "PhaseLfoFrequency") * twoPi / 96000.0);
+    EXPECT_DOUBLE_EQ (processor.engine.lfo.increment, rawValue (processor, "PhaseLfoFrequency") * twoPi / 96000.0);
 }
 
 TEST_F (PhaserProcessor, MatchesThePhasersEquationsSampleBySample)
@@ -375,17 +344,17 @@ TEST_F (PhaserProcessor, MatchesThePhasersEquationsSampleBySample)
     {
         SylvaranAudioProcessor p;
         prepare (p, 44100.0);
-        set (p, "PhaseColor", c.colour);
-        set (p, "PhaseLfoAsymetry", c.asymmetry);
-        set (p, "PhaseLfoFrequency", c.rate);
-        set (p, "PhaseWetAmount", c.wet);
-        set (p, "PhaseNbStageActive", (float) c.stages);
-        set (p, "PhaseSpread", (float) c.spread);
-        set (p, "PhaseStereo", c.stereo ? 1.0f : 0.0f);
+        setParameter (p, "PhaseColor", c.colour);
+        setParameter (p, "PhaseLfoAsymetry", c.asymmetry);
+        setParameter (p, "PhaseLfoFrequency", c.rate);
+        setParameter (p, "PhaseWetAmount", c.wet);
+        setParameter (p, "PhaseNbStageActive", (float) c.stages);
+        setParameter (p, "PhaseSpread", (float) c.spread);
+        setParameter (p, "PhaseStereo", c.stereo ? 1.0f : 0.0f);
 
-        auto colour = raw (p, "PhaseColor");
-        auto wet = raw (p, "PhaseWetAmount");
-        const auto rate = raw (p, "PhaseLfoFrequency");
+        auto colour = rawValue (p, "PhaseColor");
+        auto wet = rawValue (p, "PhaseWetAmount");
+        const auto rate = rawValue (p, "PhaseLfoFrequency");
 
         if (c.stages > 4 && rate > 0.8)
         {
@@ -394,7 +363,7 @@ TEST_F (PhaserProcessor, MatchesThePhasersEquationsSampleBySample)
             wet *= 1.0 - 0.35 * v;
         }
 
-        ReferencePhaser reference ({ colour, raw (p, "PhaseLfoAsymetry"), rate, wet, c.stages, c.spread, c.stereo }, 44100.0);
+        ReferencePhaser reference ({ colour, rawValue (p, "PhaseLfoAsymetry"), rate, wet, c.stages, c.spread, c.stereo }, 44100.0);
 
         constexpr int blockSize = 256, blocks = 8;
         juce::MidiBuffer midi;
@@ -430,9 +399,9 @@ TEST_F (PhaserProcessor, AOneChannelBufferIsTheAverageOfBothChains)
 
     for (auto* p : { &processor, &stereoProcessor })
     {
-        set (*p, "PhaseColor", 0.7f);
-        set (*p, "PhaseSpread", 2.0f);
-        set (*p, "PhaseLfoFrequency", 1.3f);
+        setParameter (*p, "PhaseColor", 0.7f);
+        setParameter (*p, "PhaseSpread", 2.0f);
+        setParameter (*p, "PhaseLfoFrequency", 1.3f);
     }
 
     const auto input = noise (1, 1024, 13);
@@ -456,8 +425,8 @@ TEST_F (PhaserProcessor, RunsOnStageStatesForBothChainsInEveryLayout)
     {
         SylvaranAudioProcessor p;
         prepare (p, 48000.0, layout);
-        set (p, "PhaseStereo", 1.0f);
-        set (p, "PhaseColor", 0.5f);
+        setParameter (p, "PhaseStereo", 1.0f);
+        setParameter (p, "PhaseColor", 0.5f);
 
         auto audio = noise (1, 512, 14);
         juce::MidiBuffer midi;
@@ -531,34 +500,11 @@ TEST_F (PhaserProcessor, FloatAndDoubleEntryPointsAgreeToFloatPrecision)
 
     for (auto* p : { &processor, &floatProcessor })
     {
-        set (*p, "PhaseColor", 1.0f);
-        set (*p, "PhaseNbStageActive", 8.0f);
-        set (*p, "PhaseSpread", 2.0f);
-        set (*p, "PhaseLfoFrequency", 2.5f);
+        setParameter (*p, "PhaseColor", 1.0f);
+        setParameter (*p, "PhaseNbStageActive", 8.0f);
+        setParameter (*p, "PhaseSpread", 2.0f);
+        setParameter (*p, "PhaseLfoFrequency", 2.5f);
     }
 
-    for (int block = 0; block < 8; ++block)
-    {
-        const auto input = noise (2, 480, 20 + (unsigned) block);
-        juce::AudioBuffer<float> floats (2, 480);
-        juce::AudioBuffer<double> doubles (2, 480);
-
-        for (int c = 0; c < 2; ++c)
-        {
-            for (int i = 0; i < 480; ++i)
-            {
-                floats.setSample (c, i, (float) input.getSample (c, i));
-                doubles.setSample (c, i, (double) floats.getSample (c, i));
-            }
-        }
-
-        floatProcessor.processBlock (floats, noMidi);
-        processor.processBlock (doubles, noMidi);
-
-        // The single-precision entry runs the same double-precision chain
-        // between two conversions, so the results differ only by the last rounding.
-        for (int c = 0; c < 2; ++c)
-            for (int i = 0; i < 480; ++i)
-                ASSERT_EQ (floats.getSample (c, i), (float) doubles.getSample (c, i)) << "block " << block << ", channel " << c << ", sample " << i;
-    }
+    expectFloatEntryMatchesDouble (floatProcessor, processor);
 }

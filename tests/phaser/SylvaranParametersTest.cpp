@@ -1,44 +1,17 @@
 #include "SylvaranAudioProcessor.h"
 
+#include "support/ParameterChecks.h"
+#include "support/ParameterFixture.h"
+
 #include <gtest/gtest.h>
 
 using namespace sylvaran;
 
-namespace
-{
-    struct SylvaranParameters : testing::Test
-    {
-        SylvaranAudioProcessor processor;
-
-        juce::RangedAudioParameter& parameter (const juce::String& id)
-        {
-            auto* found = processor.valueTreeState.getParameter (id);
-            EXPECT_NE (found, nullptr) << id;
-            return *found;
-        }
-
-        // What a typed text sets, in the parameter's own units.
-        float typed (const juce::String& id, const juce::String& text)
-        {
-            auto& p = parameter (id);
-            return p.convertFrom0to1 (p.getValueForText (text));
-        }
-
-        juce::String shown (const juce::String& id, float value)
-        {
-            auto& p = parameter (id);
-            return p.getText (p.convertTo0to1 (value), 1024);
-        }
-    };
-}
+using SylvaranParameters = ParameterFixture<SylvaranAudioProcessor>;
 
 TEST_F (SylvaranParameters, HaveTheirIdsNamesAndOrderInOneGroup)
 {
-    const auto& groups = processor.getParameterTree().getSubgroups (false);
-    ASSERT_EQ (groups.size(), 1);
-    EXPECT_EQ (groups[0]->getID(), "GRP_PHASING");
-    EXPECT_EQ (groups[0]->getName(), "PHASING");
-    EXPECT_EQ (groups[0]->getSeparator(), "|");
+    ParameterChecks::expectOneGroup (processor, "GRP_PHASING", "PHASING");
 
     const std::vector<std::pair<const char*, const char*>> expected {
         { "PhaseColor", "PHASE COLOR" },
@@ -52,22 +25,12 @@ TEST_F (SylvaranParameters, HaveTheirIdsNamesAndOrderInOneGroup)
         { "PhaseSync", "PH SYNC" },
     };
 
-    const auto& parameters = processor.getParameters();
-    ASSERT_EQ ((size_t) parameters.size(), expected.size());
-
-    for (size_t i = 0; i < expected.size(); ++i)
-    {
-        auto* withID = dynamic_cast<juce::AudioProcessorParameterWithID*> (parameters[(int) i]);
-        ASSERT_NE (withID, nullptr);
-        EXPECT_EQ (withID->paramID, expected[i].first);
-        EXPECT_EQ (withID->getName (64), expected[i].second);
-        EXPECT_EQ (withID->getVersionHint(), 1);
-    }
+    ParameterChecks::expectIdsAndNames (processor, expected);
 }
 
 TEST_F (SylvaranParameters, FloatParametersHaveTheirRangesDefaultsAndLabels)
 {
-    struct Case { const char* id; float start, end, interval, defaultValue; const char* label; };
+    using Case = ParameterChecks::FloatRange;
 
     for (const auto& c : std::initializer_list<Case> {
              { "PhaseColor", 0.0f, 1.0f, 0.01f, 0.0f, "ratio" },
@@ -77,16 +40,7 @@ TEST_F (SylvaranParameters, FloatParametersHaveTheirRangesDefaultsAndLabels)
              { "PhaseWetAmount", 0.0f, 1.0f, 0.01f, 1.0f, "ratio" },
              { "PhaseSpread", 0.0f, 2.0f, 1.0f, 0.0f, "scalar" },
          })
-    {
-        auto* p = dynamic_cast<juce::AudioParameterFloat*> (&parameter (c.id));
-        ASSERT_NE (p, nullptr) << c.id;
-        EXPECT_EQ (p->range.start, c.start) << c.id;
-        EXPECT_EQ (p->range.end, c.end) << c.id;
-        EXPECT_EQ (p->range.interval, c.interval) << c.id;
-        EXPECT_EQ (p->range.skew, 1.0f) << c.id;
-        EXPECT_FLOAT_EQ (p->get(), c.defaultValue) << c.id; // snapped to the interval
-        EXPECT_EQ (p->getLabel(), c.label) << c.id;
-    }
+        ParameterChecks::expectFloatRange (parameter (c.id), c);
 }
 
 TEST_F (SylvaranParameters, AFreshInstanceShowsTheDefaults)

@@ -1,11 +1,13 @@
 #include "SynthInterface.h"
 #include "framework/GuiTestSupport.h"
+#include "support/PanelFixture.h"
 
 #include <gtest/gtest.h>
 
 using namespace sylvaran;
 
 using namespace GuiTestSupport;
+using namespace PanelChildren;
 
 namespace
 {
@@ -13,118 +15,14 @@ namespace
     {
         processor.valueTreeState.getParameter ("PhaseSync")->setValueNotifyingHost (on ? 1.0f : 0.0f);
     }
-
-    template <typename ComponentType>
-    ComponentType& control (juce::Component& panel, const juce::String& paramID)
-    {
-        auto* found = dynamic_cast<ComponentType*> (panel.findChildWithID (paramID));
-        EXPECT_NE (found, nullptr) << paramID;
-        return *found;
-    }
-
-    std::vector<juce::Label*> labels (juce::Component& panel)
-    {
-        std::vector<juce::Label*> found;
-
-        for (auto* child : panel.getChildren())
-            if (auto* label = dynamic_cast<juce::Label*> (child))
-                found.push_back (label);
-
-        return found;
-    }
-
-    /** The zoom-hint area, then the two range labels, low end first. */
-    struct PanelLabels
-    {
-        juce::Label* zoomHint = nullptr;
-        juce::Label* rangeMin = nullptr;
-        juce::Label* rangeMax = nullptr;
-    };
-
-    PanelLabels panelLabels (juce::Component& panel)
-    {
-        PanelLabels result;
-        std::vector<juce::Label*> range;
-
-        for (auto* label : labels (panel))
-        {
-            if (label->getTooltip().isNotEmpty())
-                result.zoomHint = label;
-            else
-                range.push_back (label);
-        }
-
-        EXPECT_EQ (range.size(), 2u);
-
-        if (range.size() == 2)
-        {
-            result.rangeMin = range[0];
-            result.rangeMax = range[1];
-        }
-
-        return result;
-    }
 }
 
-class SynthInterfaceTest : public ::testing::Test
-{
-protected:
-    std::unique_ptr<SynthInterface> openPanel (int width = 697, int height = 583)
-    {
-        auto panel = std::make_unique<SynthInterface> (processor);
-        panel->setSize (width, height);
-        return panel;
-    }
-
-    void TearDown() override
-    {
-        closeOpenMenus();
-    }
-
-    juce::String rangeTexts (juce::Component& panel)
-    {
-        const auto found = panelLabels (panel);
-        return found.rangeMin->getText() + " .. " + found.rangeMax->getText();
-    }
-
-    SylvaranAudioProcessor processor;
-};
-
-//==============================================================================
-struct LayoutCase
-{
-    const char* child;   // a parameter ID, or "rangeMin", "rangeMax", "zoomHint"
-    juce::Rectangle<int> at697x583;
-    juce::Rectangle<int> at1394x1166;
-
-    friend void PrintTo (const LayoutCase& c, std::ostream* os) { *os << c.child; }
-};
-
-class SynthInterfaceLayoutTest : public SynthInterfaceTest,
-                                 public ::testing::WithParamInterface<LayoutCase>
-{
-protected:
-    juce::Rectangle<int> boundsOf (juce::Component& panel, const juce::String& child)
-    {
-        const auto found = panelLabels (panel);
-
-        if (child == "rangeMin")  return found.rangeMin->getBounds();
-        if (child == "rangeMax")  return found.rangeMax->getBounds();
-        if (child == "zoomHint")  return found.zoomHint->getBounds();
-
-        return panel.findChildWithID (child)->getBounds();
-    }
-};
+using SynthInterfaceTest = PanelFixture<SynthInterface, SylvaranAudioProcessor>;
+using SynthInterfaceLayoutTest = PanelLayoutFixture<SynthInterfaceTest>;
 
 TEST_P (SynthInterfaceLayoutTest, ChildScalesWithThePanel)
 {
-    const auto& c = GetParam();
-
-    auto panel = openPanel (697, 583);
-    EXPECT_EQ (boundsOf (*panel, c.child), c.at697x583);
-
-    panel->setSize (1394, 1166);
-    EXPECT_EQ (boundsOf (*panel, c.child), c.at1394x1166);
+    expectLayoutAtBothSizes ({ 697, 583 }, { 1394, 1166 });
 }
 
 INSTANTIATE_TEST_SUITE_P (Children, SynthInterfaceLayoutTest, ::testing::Values (
@@ -139,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P (Children, SynthInterfaceLayoutTest, ::testing::Values 
     LayoutCase { "rangeMin",           { 457, 354, 47, 19 },  { 914, 707, 95, 39 } },
     LayoutCase { "rangeMax",           { 600, 354, 47, 19 },  { 1199, 707, 95, 39 } },
     LayoutCase { "zoomHint",           { 535, 19, 139, 13 },  { 1069, 38, 278, 27 } }),
-    [] (const auto& info) { return std::string (info.param.child); });
+    layoutCaseName);
 
 TEST_F (SynthInterfaceTest, RangeLabelFontFollowsThePanelHeight)
 {

@@ -1,44 +1,17 @@
 #include "CorvessaAudioProcessor.h"
 
+#include "support/ParameterChecks.h"
+#include "support/ParameterFixture.h"
+
 #include <gtest/gtest.h>
 
 using namespace corvessa;
 
-namespace
-{
-    struct CorvessaParameters : testing::Test
-    {
-        CorvessaAudioProcessor processor;
-
-        juce::RangedAudioParameter& parameter (const juce::String& id)
-        {
-            auto* found = processor.valueTreeState.getParameter (id);
-            EXPECT_NE (found, nullptr) << id;
-            return *found;
-        }
-
-        // What a typed text sets, in the parameter's own units.
-        float typed (const juce::String& id, const juce::String& text)
-        {
-            auto& p = parameter (id);
-            return p.convertFrom0to1 (p.getValueForText (text));
-        }
-
-        juce::String shown (const juce::String& id, float value)
-        {
-            auto& p = parameter (id);
-            return p.getText (p.convertTo0to1 (value), 1024);
-        }
-    };
-}
+using CorvessaParameters = ParameterFixture<CorvessaAudioProcessor>;
 
 TEST_F (CorvessaParameters, HaveTheirIdsNamesAndOrderInOneGroup)
 {
-    const auto& groups = processor.getParameterTree().getSubgroups (false);
-    ASSERT_EQ (groups.size(), 1);
-    EXPECT_EQ (groups[0]->getID(), "GRP_RESO");
-    EXPECT_EQ (groups[0]->getName(), "RESO");
-    EXPECT_EQ (groups[0]->getSeparator(), "|");
+    ParameterChecks::expectOneGroup (processor, "GRP_RESO", "RESO");
 
     const std::vector<std::pair<const char*, const char*>> expected {
         { "ResLowGain", "RE LOW" },
@@ -48,42 +21,26 @@ TEST_F (CorvessaParameters, HaveTheirIdsNamesAndOrderInOneGroup)
         { "ResDryWet", "RE DRY/WET" },
     };
 
-    const auto& parameters = processor.getParameters();
-    ASSERT_EQ ((size_t) parameters.size(), expected.size());
+    ParameterChecks::expectIdsAndNames (processor, expected);
 
-    for (size_t i = 0; i < expected.size(); ++i)
-    {
-        auto* withID = dynamic_cast<juce::AudioProcessorParameterWithID*> (parameters[(int) i]);
-        ASSERT_NE (withID, nullptr);
-        EXPECT_EQ (withID->paramID, expected[i].first);
-        EXPECT_EQ (withID->getName (64), expected[i].second);
-        EXPECT_EQ (withID->getVersionHint(), 1);
-        EXPECT_TRUE (withID->isAutomatable());
-    }
+    for (auto* p : processor.getParameters())
+        EXPECT_TRUE (p->isAutomatable()) << p->getName (64);
 }
 
 TEST_F (CorvessaParameters, HaveTheirRangesDefaultsAndLabels)
 {
-    struct Case { const char* id; float start, end, interval, defaultValue; };
+    using Case = ParameterChecks::FloatRange;
 
     for (const auto& c : std::initializer_list<Case> {
-             { "ResLowGain", 0.0f, 2.0f, 0.01f, 1.0f },
-             { "ResMidGain", 0.0f, 2.0f, 0.01f, 1.0f },
-             { "ResHighGain", 0.0f, 2.0f, 0.01f, 1.0f },
-             { "ResPattern", 0.0f, 12.0f, 0.001f, 3.0f },
-             { "ResDryWet", 0.0f, 1.0f, 0.01f, 0.5f },
+             { "ResLowGain", 0.0f, 2.0f, 0.01f, 1.0f, "scalar" },
+             { "ResMidGain", 0.0f, 2.0f, 0.01f, 1.0f, "scalar" },
+             { "ResHighGain", 0.0f, 2.0f, 0.01f, 1.0f, "scalar" },
+             { "ResPattern", 0.0f, 12.0f, 0.001f, 3.0f, "scalar" },
+             { "ResDryWet", 0.0f, 1.0f, 0.01f, 0.5f, "scalar" },
          })
     {
-        auto* p = dynamic_cast<juce::AudioParameterFloat*> (&parameter (c.id));
-        ASSERT_NE (p, nullptr) << c.id;
-        EXPECT_EQ (p->range.start, c.start) << c.id;
-        EXPECT_EQ (p->range.end, c.end) << c.id;
-        EXPECT_EQ (p->range.interval, c.interval) << c.id;
-        EXPECT_EQ (p->range.skew, 1.0f) << c.id;
-        EXPECT_FALSE (p->range.symmetricSkew) << c.id;
-        EXPECT_FLOAT_EQ (p->get(), c.defaultValue) << c.id;
-        EXPECT_FLOAT_EQ (p->convertFrom0to1 (static_cast<juce::AudioProcessorParameter*> (p)->getDefaultValue()), c.defaultValue) << c.id;
-        EXPECT_EQ (p->getLabel(), "scalar") << c.id;
+        ParameterChecks::expectFloatRange (parameter (c.id), c);
+        EXPECT_FLOAT_EQ (parameter (c.id).convertFrom0to1 (parameter (c.id).getDefaultValue()), c.defaultValue) << c.id;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "SynthInterface.h"
 #include "framework/GuiTestSupport.h"
+#include "support/PanelFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -9,68 +10,17 @@ using namespace GuiTestSupport;
 
 namespace
 {
-    juce::Label* zoomHintOf (juce::Component& panel)
-    {
-        for (auto* child : panel.getChildren())
-            if (auto* label = dynamic_cast<juce::Label*> (child))
-                return label;
-
-        return nullptr;
-    }
-
     const juce::StringArray knobIDs { "ResLowGain", "ResMidGain", "ResHighGain", "ResDryWet", "ResPattern" };
 }
 
-class SynthInterfaceTest : public ::testing::Test
-{
-protected:
-    std::unique_ptr<SynthInterface> openPanel (int width = 705, int height = 583)
-    {
-        auto panel = std::make_unique<SynthInterface> (processor);
-        panel->setSize (width, height);
-        return panel;
-    }
-
-    void TearDown() override
-    {
-        closeOpenMenus();
-    }
-
-    CorvessaAudioProcessor processor;
-};
+using SynthInterfaceTest = PanelFixture<SynthInterface, CorvessaAudioProcessor>;
 
 //==============================================================================
-struct LayoutCase
-{
-    const char* child;   // a parameter ID, or "zoomHint"
-    juce::Rectangle<int> at705x583;
-    juce::Rectangle<int> at1410x1167;
-
-    friend void PrintTo (const LayoutCase& c, std::ostream* os) { *os << c.child; }
-};
-
-class SynthInterfaceLayoutTest : public SynthInterfaceTest,
-                                 public ::testing::WithParamInterface<LayoutCase>
-{
-protected:
-    static juce::Rectangle<int> boundsOf (juce::Component& panel, const juce::String& child)
-    {
-        if (child == "zoomHint")
-            return zoomHintOf (panel)->getBounds();
-
-        return panel.findChildWithID (child)->getBounds();
-    }
-};
+using SynthInterfaceLayoutTest = PanelLayoutFixture<SynthInterfaceTest>;
 
 TEST_P (SynthInterfaceLayoutTest, ChildScalesWithThePanel)
 {
-    const auto& c = GetParam();
-
-    auto panel = openPanel (705, 583);
-    EXPECT_EQ (boundsOf (*panel, c.child), c.at705x583);
-
-    panel->setSize (1410, 1167);
-    EXPECT_EQ (boundsOf (*panel, c.child), c.at1410x1167);
+    expectLayoutAtBothSizes ({ 705, 583 }, { 1410, 1167 });
 }
 
 INSTANTIATE_TEST_SUITE_P (Children, SynthInterfaceLayoutTest, ::testing::Values (
@@ -80,7 +30,7 @@ INSTANTIATE_TEST_SUITE_P (Children, SynthInterfaceLayoutTest, ::testing::Values 
     LayoutCase { "ResDryWet",   { 555, 432, 80, 80 }, { 1110, 864, 160, 160 } },
     LayoutCase { "ResPattern",  { 307, 261, 80, 80 }, { 614, 523, 160, 160 } },
     LayoutCase { "zoomHint",    { 528, 24, 139, 13 }, { 1056, 48, 278, 27 } }),
-    [] (const auto& info) { return std::string (info.param.child); });
+    layoutCaseName);
 
 TEST_F (SynthInterfaceTest, HasFiveKnobsAttachedToTheirParametersAndNothingElse)
 {
@@ -118,7 +68,7 @@ TEST_F (SynthInterfaceTest, HasFiveKnobsAttachedToTheirParametersAndNothingElse)
 TEST_F (SynthInterfaceTest, ZoomHintIsAnInvisibleTooltipArea)
 {
     auto panel = openPanel();
-    auto* hint = zoomHintOf (*panel);
+    auto* hint = PanelChildren::panelLabels (*panel, false).zoomHint;
 
     ASSERT_NE (hint, nullptr);
     EXPECT_EQ (hint->getTooltip(), "Zoom: CTRL= / CTRL-");

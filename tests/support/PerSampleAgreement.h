@@ -1,6 +1,7 @@
 #pragma once
 
-#include <juce_audio_processors/juce_audio_processors.h>
+#include "support/ProcessorDriving.h"
+
 #include <functional>
 #include <gtest/gtest.h>
 #include <limits>
@@ -9,7 +10,8 @@
 
 /** What the tests share that hold an effect computed a run of samples at a
     time against its per-sample form: the same full-scale noise through both
-    entry points in blocks, and the comparison within one in a trillion. */
+    entry points in blocks, and the comparison within one in a trillion.
+    Preparing the processor and setting its parameters: ProcessorDriving. */
 namespace PerSampleAgreement
 {
     inline constexpr double tolerance = 1e-12;
@@ -28,24 +30,6 @@ namespace PerSampleAgreement
                 buffer.setSample (c, i, uniform (generator));
 
         return buffer;
-    }
-
-    /** Stereo in and out, prepared as a host prepares it. */
-    inline void prepareStereo (juce::AudioProcessor& processor, double sampleRate)
-    {
-        juce::AudioProcessor::BusesLayout stereoLayout;
-        stereoLayout.inputBuses.add (juce::AudioChannelSet::stereo());
-        stereoLayout.outputBuses.add (juce::AudioChannelSet::stereo());
-        processor.setBusesLayout (stereoLayout);
-        processor.setRateAndBufferSizeDetails (sampleRate, blockSize);
-        processor.prepareToPlay (sampleRate, blockSize);
-    }
-
-    /** Sets a parameter to a value in its own units. */
-    inline void setParameter (juce::AudioProcessorValueTreeState& tree, const char* paramID, float value)
-    {
-        auto* parameter = tree.getParameter (paramID);
-        parameter->setValueNotifyingHost (parameter->convertTo0to1 (value));
     }
 
     /** The input through the processor's entry point for Sample in blocks of
