@@ -142,6 +142,14 @@ juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
     velmora_juce_settings(${target})
     target_link_libraries(${target} PRIVATE ${code})
 
+    # The bundle carries its own Sleef, so that it loads where the library is
+    # not installed.
+    get_filename_component(sleef_file "${VELMORA_SLEEF_LIBRARY}" REALPATH)
+    set_target_properties(${target}_VST3 PROPERTIES BUILD_RPATH "$ORIGIN" INSTALL_RPATH "$ORIGIN")
+    add_custom_command(TARGET ${target}_VST3 POST_BUILD
+        COMMAND ${CMAKE_COMMAND} -E copy "${sleef_file}" "$<TARGET_FILE_DIR:${target}_VST3>/libsleef.so.3"
+        VERBATIM)
+
     # Hosts find user plug-ins in ~/.vst3; tests find the built bundle through
     # $<GENEX_EVAL:$<TARGET_PROPERTY:<Name>_VST3,JUCE_PLUGIN_ARTEFACT_FILE>>.
     get_target_property(bundle ${target}_VST3 JUCE_PLUGIN_ARTEFACT_FILE)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <juce_dsp/juce_dsp.h>
 
 /** A low-frequency sine that can be bent: at an asymmetry of 0.5 it is a plain
@@ -15,6 +16,24 @@ struct AsymmetricLfo
         Any finite offset is wrapped into one cycle first. Reads only. */
     double sineValue (double offset) const noexcept;
 
+    /** The current phase plus offset (radians), wrapped into one cycle
+        [0, 2 pi): the angle sineValue bends. Reads only. */
+    double wrappedAngle (double offset) const noexcept
+    {
+        auto theta = offset + phase;
+
+        if (! (std::abs (theta) < stepwiseWrapLimit)) [[unlikely]]
+            theta = std::fmod (theta, twoPi); // NaN for an infinite angle: the loops below then end at once
+
+        while (theta >= twoPi)
+            theta -= twoPi;
+
+        while (theta < 0.0)
+            theta += twoPi;
+
+        return theta;
+    }
+
     /** A triangle, in [-1, 1], at the current phase plus offset (radians):
         rising from -1 to +1 over the fraction of the cycle the asymmetry
         gives (limited to 0.01..0.99), falling back over the rest. Reads only. */
@@ -27,4 +46,10 @@ struct AsymmetricLfo
     double asymmetry = 0.5;                                   // 0.5 gives a plain sine
 
     static constexpr double twoPi = 6.283185307179586;
+
+    // Beyond this many cycles, stepping down one cycle at a time would take
+    // long (or forever, once 2 pi is below the angle's resolution): reduce
+    // with one exact remainder first. Angles below it keep the step-wise
+    // result bit for bit.
+    static constexpr double stepwiseWrapLimit = 64.0 * twoPi;
 };

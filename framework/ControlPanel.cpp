@@ -1,4 +1,6 @@
 #include "ControlPanel.h"
+#include "EmbeddedImages.h"
+#include "EmbeddedTypeface.h"
 
 #include <SharedAssets.h>
 
@@ -16,8 +18,7 @@ namespace
     juce::Typeface::Ptr robotoBold()
     {
         static const juce::Typeface::Ptr typeface =
-            juce::Typeface::createSystemTypefaceFor (SharedAssets::RobotoBold_2_ttf,
-                                                     (size_t) SharedAssets::RobotoBold_2_ttfSize);
+            EmbeddedTypeface::load (SharedAssets::RobotoBold_2_typeface, SharedAssets::RobotoBold_2_typefaceSize);
         return typeface;
     }
 
@@ -33,8 +34,6 @@ namespace
 ControlPanel::ControlPanel (PluginProcessor& processorToUse)
     : processor (processorToUse)
 {
-    backgroundImage = juce::ImageCache::getFromMemory (processor.descriptor.panelImage,
-                                                       processor.descriptor.panelImageSize);
     setLookAndFeel (&panelLookAndFeel);
     setOpaque (true);
     setBufferedToImage (true);
@@ -48,6 +47,11 @@ ControlPanel::~ControlPanel()
 void ControlPanel::paint (juce::Graphics& g)
 {
     g.fillAll (juce::Colour (0xFF000000));
+
+    // Taken at the first paint, so that the editor is built while the
+    // processor's decode of the picture finishes.
+    if (backgroundImage.isNull())
+        backgroundImage = EmbeddedImages::get (processor.descriptor.panelImage, processor.descriptor.panelImageSize);
 
     if (backgroundImage.isValid())
         g.drawImage (backgroundImage, getLocalBounds().toFloat(), juce::RectanglePlacement::stretchToFit);

@@ -1,4 +1,5 @@
 #include "PluginEditor.h"
+#include "EmbeddedTypeface.h"
 
 #include <SharedAssets.h>
 
@@ -61,8 +62,8 @@ PluginEditor::PluginEditor (PluginProcessor& pluginProcessor, std::unique_ptr<ju
     versionLabel.setText (juce::String ("Version ") + VELMORA_VERSION + " - Build: " + descriptor.buildDate,
                           juce::dontSendNotification);
     versionLabel.setJustificationType (juce::Justification::centred);
-    versionLabel.setFont (juce::Font (juce::Typeface::createSystemTypefaceFor (SharedAssets::RobotoMedium_ttf,
-                                                                               SharedAssets::RobotoMedium_ttfSize))
+    versionLabel.setFont (juce::Font (EmbeddedTypeface::load (SharedAssets::RobotoMedium_typeface,
+                                                              SharedAssets::RobotoMedium_typefaceSize))
                               .withHeight (20.0f));
     versionLabel.setColour (juce::Label::textColourId, juce::Colour (0xff00ff00));
 

@@ -1,6 +1,7 @@
 #include "PluginLookAndFeel.h"
 
 #include "CustomSlider.h"
+#include "EmbeddedTypeface.h"
 
 #include <SharedAssets.h>
 #include <cmath>
@@ -9,8 +10,8 @@ namespace
 {
     juce::Typeface::Ptr createBebasNeue()
     {
-        auto typeface = juce::Typeface::createSystemTypefaceFor (SharedAssets::BebasNeueRegular_ttf,
-                                                                 (size_t) SharedAssets::BebasNeueRegular_ttfSize);
+        auto typeface = EmbeddedTypeface::load (SharedAssets::BebasNeueRegular_typeface,
+                                                SharedAssets::BebasNeueRegular_typefaceSize);
 
         // JUCE resolves every font's typeface through the library's default
         // look-and-feel, not the component's, so text would never reach Bebas

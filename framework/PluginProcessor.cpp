@@ -1,4 +1,5 @@
 #include "PluginProcessor.h"
+#include "EmbeddedImages.h"
 
 namespace
 {
@@ -93,6 +94,7 @@ PluginProcessor::PluginProcessor (const PluginDescriptor& pluginDescriptor,
       editorHeight (pluginDescriptor.geometry.initialEditorHeight)
 {
     valueTreeState.state.addListener (this);
+    EmbeddedImages::preload (descriptor.panelImage, descriptor.panelImageSize);
 }
 
 PluginProcessor::~PluginProcessor()

@@ -2,13 +2,13 @@
 
 #include "PluginProcessor.h"
 
-/** A processor whose whole effect is one stereo engine: the engine is
-    prepared with the output's channel count, and every block takes the
-    parameters, runs the engine over the first two channels (a mono buffer
-    through the mono fold) and then handles MIDI learn. The engine needs
-    prepare (const juce::dsp::ProcessSpec&) and either process (double* left,
-    double* right, int numSamples), which then gets whole runs of sample
-    frames, or processStereoSample (double&, double&), called frame by frame. */
+/** A processor whose whole effect is one stereo engine: the engine is prepared
+    with the output's channel count, and every block takes the parameters, runs
+    the engine over the first two channels (a mono buffer through the mono fold)
+    and then handles MIDI learn. The engine needs
+    prepare (const juce::dsp::ProcessSpec&) and processStereoSample (double&, double&);
+    one that also has processBlock (double* left, double* right, int numSamples)
+    is handed whole runs of frames instead of one frame at a time. */
 template <typename Engine>
 class StereoEffectProcessor : public PluginProcessor
 {
@@ -31,16 +31,11 @@ protected:
     {
         updateParameterSnapshot();
 
-        if constexpr (processesRuns)
-            processStereoRuns (buffer, [this] (double* left, double* right, int numSamples) { engine.process (left, right, numSamples); });
+        if constexpr (requires (Engine& runWise, double* samples) { runWise.processBlock (samples, samples, 0); })
+            processStereoRuns (buffer, [this] (double* left, double* right, int numSamples) { engine.processBlock (left, right, numSamples); });
         else
             processStereoBlock (buffer, [this] (double& left, double& right) { engine.processStereoSample (left, right); });
 
         handleMidiLearnEvents (midi);
     }
-
-private:
-    static constexpr bool processesRuns = requires (Engine& e, double* left, double* right, int numSamples) {
-        e.process (left, right, numSamples);
-    };
 };

@@ -42,7 +42,7 @@ namespace kestrune
         }
     }
 
-    void DelayEngine::process (double* left, double* right, int numSamples) noexcept
+    void DelayEngine::processBlock (double* left, double* right, int numSamples) noexcept
     {
         const auto samplesPerMs = spec.sampleRate / 1000.0;
         const auto swingMs = flutterDepth * flutterDepthMs;

@@ -14,7 +14,7 @@ namespace kestrune
         crosswise (ping-pong) or each into itself, and mixed with the dry input.
 
         A plain structure: the processor's per-block update writes the settings,
-        process reads them for the block's sample frames. */
+        processBlock reads them for the block's sample frames. */
     struct DelayEngine
     {
         using Line = juce::dsp::DelayLine<double, juce::dsp::DelayLineInterpolationTypes::Lagrange3rd>;
@@ -43,10 +43,10 @@ namespace kestrune
         /** numSamples sample frames, left[i] and right[i], replaced by the
             output. The flutter and the glide are computed a run of frames at
             a time, ahead of the audio they move. */
-        void process (double* left, double* right, int numSamples) noexcept;
+        void processBlock (double* left, double* right, int numSamples) noexcept;
 
         /** One sample frame: replaces left and right with the output. */
-        void processStereoSample (double& left, double& right) noexcept { process (&left, &right, 1); }
+        void processStereoSample (double& left, double& right) noexcept { processBlock (&left, &right, 1); }
 
         /** The soft clipper of the wet path, for a filtered value. */
         static double softClip (double filtered) noexcept;

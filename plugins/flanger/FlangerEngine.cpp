@@ -32,7 +32,7 @@ namespace dravolin
         lfo.increment = frequency * twoPi / lfo.processSetup.sampleRate;
     }
 
-    void FlangerEngine::process (double* left, double* right, int numSamples) noexcept
+    void FlangerEngine::processBlock (double* left, double* right, int numSamples) noexcept
     {
         const auto waveform = sineMode != 0 ? AsymmetricLfoBlock::Waveform::bentSine : AsymmetricLfoBlock::Waveform::triangle;
 

@@ -14,7 +14,7 @@ namespace dravolin
         with a signed gain, the delayed signal mixed with the dry input.
 
         A plain structure: the processor's per-block update writes the settings,
-        process reads them for the block's sample frames. */
+        processBlock reads them for the block's sample frames. */
     struct FlangerEngine
     {
         using DelayLine = juce::dsp::DelayLine<double, juce::dsp::DelayLineInterpolationTypes::Lagrange3rd>;
@@ -43,10 +43,10 @@ namespace dravolin
         /** numSamples sample frames, left[i] and right[i], replaced by the
             output. The LFO's values are computed a run of frames at a time,
             ahead of the audio they sweep. */
-        void process (double* left, double* right, int numSamples) noexcept;
+        void processBlock (double* left, double* right, int numSamples) noexcept;
 
         /** One sample frame: replaces left and right with the output. */
-        void processStereoSample (double& left, double& right) noexcept { process (&left, &right, 1); }
+        void processStereoSample (double& left, double& right) noexcept { processBlock (&left, &right, 1); }
 
         /** The delay in samples for an LFO value in [-1, 1] at this block's colour. */
         double delayInSamples (double lfoValue) const noexcept;

@@ -157,14 +157,14 @@ TEST_F (PreparedEngine, StereoOffWithoutSpreadGivesEqualChannelsForEqualInput)
     // only the sweep's time variance tells them apart.
     EXPECT_GT (maximumDifference (2), 0.0);
     const auto sweep = engine.lfoToCutoff (engine.lfo.sineValue (0.0));
-    EXPECT_DOUBLE_EQ (engine.stages[0][1].getCutoffFrequency(), 2.0 * sweep);
-    EXPECT_DOUBLE_EQ (engine.stages[1][1].getCutoffFrequency(), 0.5 * sweep);
+    EXPECT_DOUBLE_EQ (engine.stages[0][1].cutoffFrequency, 2.0 * sweep);
+    EXPECT_DOUBLE_EQ (engine.stages[1][1].cutoffFrequency, 0.5 * sweep);
 }
 
 TEST_F (PreparedEngine, SetsEveryActiveStageFromTheSweepAndTheSpread)
 {
     configure (0.3, 0.66, 6, 1.25, 1, true, 1.0);
-    const auto inactiveCutoff = engine.stages[0][6].getCutoffFrequency();
+    const auto inactiveCutoff = engine.stages[0][6].cutoffFrequency;
     const auto increment = 1.25 * 2.0 * pi / 48000.0;
     double left = 0.1, right = -0.2;
 
@@ -182,11 +182,11 @@ TEST_F (PreparedEngine, SetsEveryActiveStageFromTheSweepAndTheSpread)
         for (size_t i = 0; i < 6; ++i)
         {
             const auto multiplier = i % 2 == 0 ? 0.75 : 1.33;
-            EXPECT_NEAR (engine.stages[0][i].getCutoffFrequency(), sweepLeft * multiplier, 1e-6) << frame << ", stage " << i;
-            EXPECT_NEAR (engine.stages[1][i].getCutoffFrequency(), sweepRight / multiplier, 1e-6) << frame << ", stage " << i;
+            EXPECT_NEAR (engine.stages[0][i].cutoffFrequency, sweepLeft * multiplier, 1e-6) << frame << ", stage " << i;
+            EXPECT_NEAR (engine.stages[1][i].cutoffFrequency, sweepRight / multiplier, 1e-6) << frame << ", stage " << i;
         }
 
-        EXPECT_EQ (engine.stages[0][6].getCutoffFrequency(), inactiveCutoff);
+        EXPECT_EQ (engine.stages[0][6].cutoffFrequency, inactiveCutoff);
     }
 }
 
@@ -205,8 +205,8 @@ TEST_F (PreparedEngine, HoldsTheCutoffsBelowTheLimitAtLowSampleRates)
         {
             for (const auto& stage : row)
             {
-                highest = std::max (highest, stage.getCutoffFrequency());
-                lowest = std::min (lowest, stage.getCutoffFrequency());
+                highest = std::max (highest, stage.cutoffFrequency);
+                lowest = std::min (lowest, stage.cutoffFrequency);
             }
         }
     }

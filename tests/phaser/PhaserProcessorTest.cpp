@@ -137,20 +137,13 @@ namespace
         }
 
 
-        static bool stateIsZero (const PhaserEngine::Stage& stage, int entry)
-        {
-            // A stage with zero state answers zero input with zero.
-            auto probe = stage;
-            return probe.processSample (entry, 0.0) == 0.0;
-        }
-
         int nonZeroStateEntries() const
         {
             int count = 0;
 
-            for (int chain = 0; chain < 2; ++chain)
-                for (const auto& stage : processor.engine.stages[(size_t) chain])
-                    count += stateIsZero (stage, chain) ? 0 : 1;
+            for (const auto& row : processor.engine.stages)
+                for (const auto& stage : row)
+                    count += stage.state == 0.0 ? 0 : 1;
 
             return count;
         }

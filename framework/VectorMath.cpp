@@ -1,0 +1,58 @@
+#include "VectorMath.h"
+#include "VectorMathKernels.h"
+
+#include <emmintrin.h>
+#include <sleef.h>
+
+namespace
+{
+    // Every x86-64 processor has SSE2; Sleef picks its best 128-bit form itself.
+    template <auto function>
+    void map (const double* input, double* output, int count) noexcept
+    {
+        int i = 0;
+
+        for (; i + 2 <= count; i += 2)
+            _mm_storeu_pd (output + i, function (_mm_loadu_pd (input + i)));
+
+        if (i < count)
+            _mm_store_sd (output + i, function (_mm_load_sd (input + i)));
+    }
+
+    const VectorMathKernels sse2Kernels {
+        map<Sleef_tand2_u10>,
+        map<Sleef_sind2_u10>,
+        map<Sleef_cosd2_u10>,
+        map<Sleef_expd2_u10>,
+    };
+
+    struct Choice
+    {
+        const VectorMathKernels& kernels;
+        const char* name;
+    };
+
+    Choice choose() noexcept
+    {
+        __builtin_cpu_init();
+
+        if (__builtin_cpu_supports ("avx512f"))
+            return { vectorMathAvx512Kernels, "avx512f" };
+
+        if (__builtin_cpu_supports ("avx2") && __builtin_cpu_supports ("fma"))
+            return { vectorMathAvx2Kernels, "avx2" };
+
+        return { sse2Kernels, "sse2" };
+    }
+
+    // Chosen when the library is loaded, so that no call on the audio thread
+    // waits for a first-use guard.
+    const Choice chosen = choose();
+}
+
+void VectorMath::tan (const double* input, double* output, int count) noexcept { chosen.kernels.tan (input, output, count); }
+void VectorMath::sin (const double* input, double* output, int count) noexcept { chosen.kernels.sin (input, output, count); }
+void VectorMath::cos (const double* input, double* output, int count) noexcept { chosen.kernels.cos (input, output, count); }
+void VectorMath::exp (const double* input, double* output, int count) noexcept { chosen.kernels.exp (input, output, count); }
+
+const char* VectorMath::instructionSet() noexcept { return chosen.name; }

@@ -1,0 +1,19 @@
+#pragma once
+
+/** Elementary functions over arrays of doubles, each result within one unit
+    in the last place, like the C library's. The first call picks the widest
+    instruction set the processor has (AVX-512, AVX2 with FMA, or SSE2), so one
+    binary runs on any x86-64 machine and at its best on the newer ones.
+
+    The input and the output may be the same array. Nothing allocates or locks:
+    safe on the audio thread. */
+struct VectorMath
+{
+    static void tan (const double* input, double* output, int count) noexcept;
+    static void sin (const double* input, double* output, int count) noexcept;
+    static void cos (const double* input, double* output, int count) noexcept;
+    static void exp (const double* input, double* output, int count) noexcept;
+
+    /** The instruction set chosen: "avx512f", "avx2" or "sse2". */
+    static const char* instructionSet() noexcept;
+};

@@ -1,0 +1,32 @@
+// Compiled with AVX-512F enabled (see cmake/VelmoraPlugin.cmake). Nothing but
+// the intrinsics and Sleef is included, so that no inline function of another
+// header is emitted here with instructions an older processor lacks.
+#include "VectorMathKernels.h"
+
+#include <immintrin.h>
+#include <sleef.h>
+
+namespace
+{
+    template <auto function>
+    void map (const double* input, double* output, int count) noexcept
+    {
+        int i = 0;
+
+        for (; i + 8 <= count; i += 8)
+            _mm512_storeu_pd (output + i, function (_mm512_loadu_pd (input + i)));
+
+        if (i < count)
+        {
+            const auto mask = (__mmask8) ((1u << (count - i)) - 1u);
+            _mm512_mask_storeu_pd (output + i, mask, function (_mm512_maskz_loadu_pd (mask, input + i)));
+        }
+    }
+}
+
+const VectorMathKernels vectorMathAvx512Kernels {
+    map<Sleef_tand8_u10avx512f>,
+    map<Sleef_sind8_u10avx512f>,
+    map<Sleef_cosd8_u10avx512f>,
+    map<Sleef_expd8_u10avx512f>,
+};
