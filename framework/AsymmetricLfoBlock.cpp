@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 
 namespace
@@ -137,6 +138,22 @@ namespace
         }
     }
 
+    /** sin and cos of each angle plus a fixed offset, from those of the
+        angle: sin (x + a) = sin x cos a + cos x sin a, cos (x + a) = cos x cos a
+        - sin x sin a. */
+    void rotatedSinesAndCosines (const double* sines, const double* cosines, double offset,
+                                 double* rotatedSines, double* rotatedCosines, int length) noexcept
+    {
+        const auto offsetSine = std::sin (offset);
+        const auto offsetCosine = std::cos (offset);
+
+        for (int i = 0; i < length; ++i)
+        {
+            rotatedSines[i] = sines[i] * offsetCosine + cosines[i] * offsetSine;
+            rotatedCosines[i] = cosines[i] * offsetCosine - sines[i] * offsetSine;
+        }
+    }
+
     /** triangleValue's triangle at each angle. */
     void triangles (const double* angles, double asymmetry, double* values, int length) noexcept
     {
@@ -196,10 +213,24 @@ void AsymmetricLfoBlock::advance (AsymmetricLfo& lfo, Waveform waveform, int len
         return;
     }
 
+    // Any other offset turns the sine and cosine at the phase by it: far
+    // cheaper than reducing the offset angles and summing the series again,
+    // and as close, for the same reason.
     bentSines (sines.data(), cosines.data(), bend, atZero.data(), length);
-    wrapOffsetAngles (offset, length);
-    sinesAndCosines (offsetAngles.data(), sines.data(), cosines.data(), length);
-    bentSines (sines.data(), cosines.data(), bend, atOffset.data(), length);
+    rotatedSinesAndCosines (sines.data(), cosines.data(), offset, offsetSines.data(), offsetCosines.data(), length);
+    bentSines (offsetSines.data(), offsetCosines.data(), bend, atOffset.data(), length);
+}
+
+void AsymmetricLfoBlock::advanceExactly (AsymmetricLfo& lfo, int length) noexcept
+{
+    stepPhases (lfo, length);
+    auto reader = lfo;
+
+    for (int i = 0; i < length; ++i)
+    {
+        reader.phase = phases[(size_t) i];
+        atZero[(size_t) i] = reader.sineValue (0.0);
+    }
 }
 
 void AsymmetricLfoBlock::wrapOffsetAngles (double offset, int length) noexcept

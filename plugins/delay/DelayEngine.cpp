@@ -42,48 +42,71 @@ namespace kestrune
         }
     }
 
-    void DelayEngine::processStereoSample (double& left, double& right) noexcept
+    void DelayEngine::processBlock (double* left, double* right, int numSamples) noexcept
     {
-        lfo.phase += lfo.increment;
-
-        if (lfo.phase >= AsymmetricLfo::twoPi)
-            lfo.phase -= AsymmetricLfo::twoPi;
-
-        const auto flutterMs = lfo.sineValue (0.0) * (flutterDepth * flutterDepthMs);
-
-        smoothedDelayMs += (targetDelayMs - smoothedDelayMs) * glidePerSample;
-
-        const auto leftMs = smoothedDelayMs + flutterMs;
-        const auto rightMs = stereo ? smoothedDelayMs - flutterMs : smoothedDelayMs + flutterMs;
         const auto samplesPerMs = spec.sampleRate / 1000.0;
+        const auto swingMs = flutterDepth * flutterDepthMs;
 
-        // A sample that is not finite reaches the lines as silence: it would stay
-        // there for as long as the time reaches back to it and, through the
-        // interpolation, leave the filters' states not a number for good. The
-        // dry path still passes it on as it came.
-        const auto heardLeft = std::isfinite (left) ? left : 0.0;
-        const auto heardRight = std::isfinite (right) ? right : 0.0;
-
-        double leftInput, rightInput;
-
-        if (stereo)
+        for (int start = 0; start < numSamples; start += AsymmetricLfoBlock::maximumLength)
         {
-            // Ping-pong: only the left side hears the input; each side echoes the other.
-            leftInput = heardLeft + lastOutput[1] * feedback;
-            rightInput = lastOutput[0] * feedback;
-        }
-        else
-        {
-            const auto mono = (heardLeft + heardRight) * 0.5;
-            leftInput = mono + lastOutput[0] * feedback;
-            rightInput = mono + lastOutput[1] * feedback;
-        }
+            const auto length = std::min (numSamples - start, AsymmetricLfoBlock::maximumLength);
+            // The flutter read exactly rather than by the block's polynomials:
+            // a delay of a second and more is a double resolved only to about
+            // 1e-11 samples, and a flutter value off in its last place would
+            // now and then round it the other way, which the output shows.
+            flutterRun.advanceExactly (lfo, length);
 
-        const auto wetLeft = wetSample (0, leftInput, std::max (samplesPerMs * leftMs, 1.0));
-        const auto wetRight = wetSample (1, rightInput, std::max (samplesPerMs * rightMs, 1.0));
+            // The glide in a local, so that the stores of the delays cannot
+            // hold up its chain from sample to sample.
+            auto smoothedMs = smoothedDelayMs;
 
-        left = (1.0 - mix) * left + wetLeft * mix;
-        right = (1.0 - mix) * right + wetRight * mix;
+            for (int i = 0; i < length; ++i)
+            {
+                const auto flutterMs = flutterRun.atZero[(size_t) i] * swingMs;
+                smoothedMs += (targetDelayMs - smoothedMs) * glidePerSample;
+
+                const auto leftMs = smoothedMs + flutterMs;
+                const auto rightMs = stereo ? smoothedMs - flutterMs : smoothedMs + flutterMs;
+                delays[0][(size_t) i] = std::max (samplesPerMs * leftMs, 1.0);
+                delays[1][(size_t) i] = std::max (samplesPerMs * rightMs, 1.0);
+            }
+
+            smoothedDelayMs = smoothedMs;
+
+            for (int i = 0; i < length; ++i)
+            {
+                auto& l = left[start + i];
+                auto& r = right[start + i];
+
+                // A sample that is not finite reaches the lines as silence: it would stay
+                // there for as long as the time reaches back to it and, through the
+                // interpolation, leave the filters' states not a number for good. The
+                // dry path still passes it on as it came.
+                const auto heardLeft = std::isfinite (l) ? l : 0.0;
+                const auto heardRight = std::isfinite (r) ? r : 0.0;
+
+                double leftInput, rightInput;
+
+                if (stereo)
+                {
+                    // Ping-pong: only the left side hears the input; each side echoes the other.
+                    leftInput = heardLeft + lastOutput[1] * feedback;
+                    rightInput = lastOutput[0] * feedback;
+                }
+                else
+                {
+                    const auto mono = (heardLeft + heardRight) * 0.5;
+                    leftInput = mono + lastOutput[0] * feedback;
+                    rightInput = mono + lastOutput[1] * feedback;
+                }
+
+                const auto wetLeft = wetSample (0, leftInput, delays[0][(size_t) i]);
+                const auto wetRight = wetSample (1, rightInput, delays[1][(size_t) i]);
+
+                l = (1.0 - mix) * l + wetLeft * mix;
+                r = (1.0 - mix) * r + wetRight * mix;
+            }
+        }
     }
 
     double DelayEngine::wetSample (size_t side, double lineInput, double delaySamples) noexcept

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AsymmetricLfo.h"
+#include "AsymmetricLfoBlock.h"
 
 #include <array>
 #include <juce_dsp/juce_dsp.h>
@@ -13,7 +14,7 @@ namespace kestrune
         crosswise (ping-pong) or each into itself, and mixed with the dry input.
 
         A plain structure: the processor's per-block update writes the settings,
-        processStereoSample reads them once per sample frame. */
+        processBlock reads them for the block's sample frames. */
     struct DelayEngine
     {
         using Line = juce::dsp::DelayLine<double, juce::dsp::DelayLineInterpolationTypes::Lagrange3rd>;
@@ -39,8 +40,13 @@ namespace kestrune
             the flutter LFO at phase 0. The glide and the block settings carry over. */
         void prepare (const juce::dsp::ProcessSpec& newSpec);
 
+        /** numSamples sample frames, left[i] and right[i], replaced by the
+            output. The flutter and the glide are computed a run of frames at
+            a time, ahead of the audio they move. */
+        void processBlock (double* left, double* right, int numSamples) noexcept;
+
         /** One sample frame: replaces left and right with the output. */
-        void processStereoSample (double& left, double& right) noexcept;
+        void processStereoSample (double& left, double& right) noexcept { processBlock (&left, &right, 1); }
 
         /** The soft clipper of the wet path, for a filtered value. */
         static double softClip (double filtered) noexcept;
@@ -49,6 +55,8 @@ namespace kestrune
         std::array<Filter, 2> lowPassFilters;  // sharing one coefficient object
         std::array<Filter, 2> highPassFilters; // sharing another
         AsymmetricLfo lfo;                     // the flutter
+        AsymmetricLfoBlock flutterRun;         // the flutter's values over the run being processed
+        std::array<std::array<double, AsymmetricLfoBlock::maximumLength>, 2> delays {}; // each side's delay in samples over the run
         juce::dsp::ProcessSpec spec { 48000.0, 0, 0 }; // its sample rate turns milliseconds into samples
         std::array<double, 2> lastOutput { 0.0, 0.0 }; // each side's previous wet sample, the feedback source
         double smoothedDelayMs = 400.0;        // the time after the glide
@@ -64,8 +72,8 @@ namespace kestrune
 
         /** Reads one side's line delaySamples back, writes lineInput into it and
             returns the filtered, clipped value, which also becomes the side's
-            feedback source. */
-        double wetSample (size_t side, double lineInput, double delaySamples) noexcept;
+            feedback source. The filters' per-sample calls are inlined into it. */
+        [[gnu::flatten]] double wetSample (size_t side, double lineInput, double delaySamples) noexcept;
 
         /** Clears one side's filters after they produced a value that is not a number. */
         [[gnu::cold, gnu::noinline]] void clearFilters (size_t side) noexcept;

@@ -32,31 +32,41 @@ namespace dravolin
         lfo.increment = frequency * twoPi / lfo.processSetup.sampleRate;
     }
 
-    void FlangerEngine::processStereoSample (double& left, double& right) noexcept
+    void FlangerEngine::processBlock (double* left, double* right, int numSamples) noexcept
     {
-        lfo.phase += lfo.increment;
+        const auto waveform = sineMode != 0 ? AsymmetricLfoBlock::Waveform::bentSine : AsymmetricLfoBlock::Waveform::triangle;
 
-        if (lfo.phase >= twoPi)
-            lfo.phase -= twoPi;
-
-        double lfoLeft, lfoRight;
-
-        if (sineMode != 0)
+        for (int start = 0; start < numSamples; start += AsymmetricLfoBlock::maximumLength)
         {
-            lfoLeft = lfo.sineValue (0.0);
-            lfoRight = stereo ? lfo.sineValue (rightLfoOffset) : lfoLeft;
-        }
-        else
-        {
-            lfoLeft = lfo.triangleValue (0.0);
-            lfoRight = stereo ? lfo.triangleValue (rightLfoOffset) : lfoLeft;
-        }
+            const auto length = std::min (numSamples - start, AsymmetricLfoBlock::maximumLength);
 
-        const auto delayedLeft = processSide (0, left, lfoLeft);
-        const auto delayedRight = processSide (1, right, lfoRight);
+            if (stereo)
+                lfoRun.advance (lfo, waveform, length, rightLfoOffset);
+            else
+                lfoRun.advance (lfo, waveform, length);
 
-        left = (1.0 - wet) * left + wet * delayedLeft;
-        right = (1.0 - wet) * right + wet * delayedRight;
+            const auto& rightLfo = stereo ? lfoRun.atOffset : lfoRun.atZero;
+
+            for (int i = 0; i < length; ++i)
+            {
+                delays[0][(size_t) i] = delayInSamples (lfoRun.atZero[(size_t) i]);
+                delays[1][(size_t) i] = delayInSamples (rightLfo[(size_t) i]);
+            }
+
+            // Both sides in one loop: each line's positions and feedback form a
+            // chain from sample to sample, and the two sides' chains can then
+            // overlap.
+            for (int i = 0; i < length; ++i)
+            {
+                auto& l = left[start + i];
+                auto& r = right[start + i];
+                const auto delayedLeft = processSide (0, l, delays[0][(size_t) i]);
+                const auto delayedRight = processSide (1, r, delays[1][(size_t) i]);
+
+                l = (1.0 - wet) * l + wet * delayedLeft;
+                r = (1.0 - wet) * r + wet * delayedRight;
+            }
+        }
     }
 
     double FlangerEngine::delayInSamples (double lfoValue) const noexcept
@@ -68,7 +78,7 @@ namespace dravolin
         return delay >= 0.0 ? std::min (delay, (double) maximumDelaySamples) : 0.0;
     }
 
-    double FlangerEngine::processSide (int side, double input, double lfoValue) noexcept
+    double FlangerEngine::processSide (int side, double input, double delay) noexcept
     {
         auto& line = delayLines[(size_t) side];
         const auto recirculated = feedback * lastOutput[(size_t) side];
@@ -83,7 +93,7 @@ namespace dravolin
             looped = std::isfinite (recirculated) ? recirculated : 0.0;
 
         line.pushSample (0, looped);
-        const auto delayed = line.popSample (0, delayInSamples (lfoValue));
+        const auto delayed = line.popSample (0, delay);
         lastOutput[(size_t) side] = delayed;
         return delayed;
     }

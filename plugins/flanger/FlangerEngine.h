@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AsymmetricLfo.h"
+#include "AsymmetricLfoBlock.h"
 
 #include <array>
 #include <juce_dsp/juce_dsp.h>
@@ -13,7 +14,7 @@ namespace dravolin
         with a signed gain, the delayed signal mixed with the dry input.
 
         A plain structure: the processor's per-block update writes the settings,
-        processStereoSample reads them once per sample frame. */
+        processBlock reads them for the block's sample frames. */
     struct FlangerEngine
     {
         using DelayLine = juce::dsp::DelayLine<double, juce::dsp::DelayLineInterpolationTypes::Lagrange3rd>;
@@ -39,8 +40,13 @@ namespace dravolin
             where it is. */
         void setRate (double frequency) noexcept;
 
+        /** numSamples sample frames, left[i] and right[i], replaced by the
+            output. The LFO's values are computed a run of frames at a time,
+            ahead of the audio they sweep. */
+        void processBlock (double* left, double* right, int numSamples) noexcept;
+
         /** One sample frame: replaces left and right with the output. */
-        void processStereoSample (double& left, double& right) noexcept;
+        void processStereoSample (double& left, double& right) noexcept { processBlock (&left, &right, 1); }
 
         /** The delay in samples for an LFO value in [-1, 1] at this block's colour. */
         double delayInSamples (double lfoValue) const noexcept;
@@ -48,6 +54,8 @@ namespace dravolin
         std::array<DelayLine, 2> delayLines;                    // 0 left, 1 right, one channel each
         std::array<double, 2> lastOutput { 0.0, 0.0 };          // each line's previous output, the feedback source
         AsymmetricLfo lfo;
+        AsymmetricLfoBlock lfoRun;                              // the LFO's values over the run being processed
+        std::array<std::array<double, AsymmetricLfoBlock::maximumLength>, 2> delays {}; // each side's delay in samples over the run
         juce::dsp::ProcessSpec processSetup { 48000.0, 0, 0 }; // sample rate for the sweep's milliseconds
         double samplesPerMs = 48.0;                             // processSetup's sample rate / 1000
         int sineMode = 0;                                       // 1: sine, 0: triangle
@@ -57,6 +65,7 @@ namespace dravolin
         double wet = 0.5;                                       // wet share of the output
 
     private:
-        double processSide (int side, double input, double lfoValue) noexcept;
+        /** One side's line: the input and the fed-back output in, the delayed sample out. */
+        double processSide (int side, double input, double delay) noexcept;
     };
 } // namespace dravolin

@@ -69,9 +69,10 @@ TEST (AsymmetricLfoBlock, GivesThePerSampleWaveformsOverRunsOfEveryLength)
     for (const auto& c : cases)
     {
         // A few units in the last place of the angle: sineValue rounds phase
-        // plus offset and the bent angle to doubles (up to 4.4e-16 each near
-        // 2 pi) before the library's sine; the run reads the exact angles.
-        const auto tolerance = c.waveform == W::bentSine ? 2e-15 : 0.0;
+        // plus offset (up to 8.9e-16 for a sum near 4 pi) and the bent angle
+        // (up to 4.4e-16 near 2 pi) to doubles before the library's sine, and
+        // the bend's slope reaches 1.5; the run reads the exact angles.
+        const auto tolerance = c.waveform == W::bentSine ? 3e-15 : 0.0;
         EXPECT_LE (largestDifferenceFromPerSampleReads (c), tolerance)
             << (c.waveform == W::bentSine ? "sine" : "triangle") << ", asymmetry " << c.asymmetry
             << ", offset " << c.offset << ", increment " << c.increment;
@@ -97,4 +98,32 @@ TEST (AsymmetricLfoBlock, WithoutAnOffsetReadsOneSide)
     }
 
     EXPECT_DOUBLE_EQ (lfo.phase, 0.16);
+}
+
+TEST (AsymmetricLfoBlock, ExactRunsGiveThePerSampleBentSineBitForBit)
+{
+    for (const auto asymmetry : { 0.3, 0.5, 0.85 })
+    {
+        AsymmetricLfo run, perSample;
+        run.asymmetry = perSample.asymmetry = asymmetry;
+        run.increment = perSample.increment = 0.37;
+        AsymmetricLfoBlock block;
+
+        for (int length = 1; length <= AsymmetricLfoBlock::maximumLength; ++length)
+        {
+            block.advanceExactly (run, length);
+
+            for (int i = 0; i < length; ++i)
+            {
+                perSample.phase += perSample.increment;
+
+                if (perSample.phase >= twoPi)
+                    perSample.phase -= twoPi;
+
+                ASSERT_EQ (block.atZero[(size_t) i], perSample.sineValue (0.0)) << "asymmetry " << asymmetry << ", length " << length;
+            }
+
+            ASSERT_EQ (run.phase, perSample.phase);
+        }
+    }
 }
