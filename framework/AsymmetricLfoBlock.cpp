@@ -221,18 +221,6 @@ void AsymmetricLfoBlock::advance (AsymmetricLfo& lfo, Waveform waveform, int len
     bentSines (offsetSines.data(), offsetCosines.data(), bend, atOffset.data(), length);
 }
 
-void AsymmetricLfoBlock::advanceExactly (AsymmetricLfo& lfo, int length) noexcept
-{
-    stepPhases (lfo, length);
-    auto reader = lfo;
-
-    for (int i = 0; i < length; ++i)
-    {
-        reader.phase = phases[(size_t) i];
-        atZero[(size_t) i] = reader.sineValue (0.0);
-    }
-}
-
 void AsymmetricLfoBlock::wrapOffsetAngles (double offset, int length) noexcept
 {
     // A phase in [0, 2 pi) plus an offset in [0, 2 pi) needs at most one wrap.

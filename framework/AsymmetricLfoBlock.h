@@ -38,14 +38,6 @@ struct AsymmetricLfoBlock
         after each step in atOffset. */
     void advance (AsymmetricLfo& lfo, Waveform waveform, int length, double offset) noexcept;
 
-    /** The same as advance (lfo, Waveform::bentSine, length), the values
-        from sineValue itself: bit for bit the per-sample reads, at the cost
-        of the library's sine and cosine. For an effect that scales the value
-        so far that its last bits are heard, such as a delay of seconds swung
-        by it, where the delay's own rounding turns a difference in the last
-        place into one of 1e-11 samples. */
-    void advanceExactly (AsymmetricLfo& lfo, int length) noexcept;
-
     std::array<double, maximumLength> atZero {};   // the waveform at the phase after each step
     std::array<double, maximumLength> atOffset {}; // the same at the phase plus the offset
 

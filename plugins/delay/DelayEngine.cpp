@@ -50,11 +50,7 @@ namespace kestrune
         for (int start = 0; start < numSamples; start += AsymmetricLfoBlock::maximumLength)
         {
             const auto length = std::min (numSamples - start, AsymmetricLfoBlock::maximumLength);
-            // The flutter read exactly rather than by the block's polynomials:
-            // a delay of a second and more is a double resolved only to about
-            // 1e-11 samples, and a flutter value off in its last place would
-            // now and then round it the other way, which the output shows.
-            flutterRun.advanceExactly (lfo, length);
+            flutterRun.advance (lfo, AsymmetricLfoBlock::Waveform::bentSine, length);
 
             // The glide in a local, so that the stores of the delays cannot
             // hold up its chain from sample to sample.

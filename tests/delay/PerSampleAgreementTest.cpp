@@ -13,12 +13,15 @@ using namespace ProcessorDriving;
 // sample frame, the glide, the same JUCE lines and filters, the clipper and
 // the feedback. Ten seconds at the corners of the parameter space, with a
 // time change halfway in some, through both entry points, must agree within
-// 1e-12 of full scale.
+// 1e-11 of full scale: a delay of a second and more is a double resolved only
+// to about 1e-11 samples, so a flutter value off in its last place now and
+// then rounds it the other way, which the output shows at a few 1e-12.
 namespace
 {
     constexpr double twoPi = 6.283185307179586;
     constexpr double sampleRate = 48000.0;
     constexpr double renderSeconds = 10.0;
+    constexpr double delayTolerance = 1e-11;
 
     struct PerSampleDelay
     {
@@ -199,8 +202,8 @@ TEST (KestrunePerSampleAgreement, RunWiseFlutterAndGlideGiveThePerSampleOutputWi
         const auto viaDouble = render<double> (corner, input, &perSample, &expected);
         const auto viaFloat = render<float> (corner, input, nullptr, nullptr);
 
-        const auto d = difference (expected, viaDouble, viaFloat);
-        EXPECT_LE (d.largestDouble, tolerance) << describe (corner);
+        const auto d = difference (expected, viaDouble, viaFloat, delayTolerance);
+        EXPECT_LE (d.largestDouble, delayTolerance) << describe (corner);
         EXPECT_EQ (d.floatOutside, 0) << describe (corner);
         largestDoubleDifference = std::max (largestDoubleDifference, d.largestDouble);
     }

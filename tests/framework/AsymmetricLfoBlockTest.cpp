@@ -99,31 +99,3 @@ TEST (AsymmetricLfoBlock, WithoutAnOffsetReadsOneSide)
 
     EXPECT_DOUBLE_EQ (lfo.phase, 0.16);
 }
-
-TEST (AsymmetricLfoBlock, ExactRunsGiveThePerSampleBentSineBitForBit)
-{
-    for (const auto asymmetry : { 0.3, 0.5, 0.85 })
-    {
-        AsymmetricLfo run, perSample;
-        run.asymmetry = perSample.asymmetry = asymmetry;
-        run.increment = perSample.increment = 0.37;
-        AsymmetricLfoBlock block;
-
-        for (int length = 1; length <= AsymmetricLfoBlock::maximumLength; ++length)
-        {
-            block.advanceExactly (run, length);
-
-            for (int i = 0; i < length; ++i)
-            {
-                perSample.phase += perSample.increment;
-
-                if (perSample.phase >= twoPi)
-                    perSample.phase -= twoPi;
-
-                ASSERT_EQ (block.atZero[(size_t) i], perSample.sineValue (0.0)) << "asymmetry " << asymmetry << ", length " << length;
-            }
-
-            ASSERT_EQ (run.phase, perSample.phase);
-        }
-    }
-}

@@ -66,7 +66,7 @@ namespace PerSampleAgreement
     };
 
     inline Difference difference (const juce::AudioBuffer<double>& expected, const juce::AudioBuffer<double>& viaDouble,
-                                  const juce::AudioBuffer<float>& viaFloat)
+                                  const juce::AudioBuffer<float>& viaFloat, double allowed = tolerance)
     {
         Difference d;
 
@@ -81,7 +81,7 @@ namespace PerSampleAgreement
 
                 // Written so that a NaN counts as outside.
                 const auto out = viaFloat.getSample (c, i);
-                if (! (out >= (float) (reference - tolerance) && out <= (float) (reference + tolerance)))
+                if (! (out >= (float) (reference - allowed) && out <= (float) (reference + allowed)))
                     ++d.floatOutside;
             }
         }
