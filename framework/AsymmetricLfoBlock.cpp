@@ -221,6 +221,16 @@ void AsymmetricLfoBlock::advance (AsymmetricLfo& lfo, Waveform waveform, int len
     bentSines (offsetSines.data(), offsetCosines.data(), bend, atOffset.data(), length);
 }
 
+void AsymmetricLfoBlock::advanceSides (AsymmetricLfo& lfo, Waveform waveform, int length, bool stereo, double rightOffset) noexcept
+{
+    rightReadsOffset = stereo;
+
+    if (stereo)
+        advance (lfo, waveform, length, rightOffset);
+    else
+        advance (lfo, waveform, length);
+}
+
 void AsymmetricLfoBlock::wrapOffsetAngles (double offset, int length) noexcept
 {
     // A phase in [0, 2 pi) plus an offset in [0, 2 pi) needs at most one wrap.

@@ -38,6 +38,29 @@ struct AsymmetricLfoBlock
         after each step in atOffset. */
     void advance (AsymmetricLfo& lfo, Waveform waveform, int length, double offset) noexcept;
 
+    /** For an effect with two sides: stereo, the left side reads the LFO at
+        offset 0 and the right side at rightOffset; mono, both read it at 0.
+        rightSide() then holds the right side's values, atZero the left's. */
+    void advanceSides (AsymmetricLfo& lfo, Waveform waveform, int length, bool stereo, double rightOffset) noexcept;
+
+    /** The right side's values after advanceSides. */
+    const std::array<double, maximumLength>& rightSide() const noexcept { return rightReadsOffset ? atOffset : atZero; }
+
+    /** Fills left and right with toSideValue of each side's LFO value over the
+        run of the last advanceSides. */
+    template <typename ToSideValue>
+    void mapSides (int length, ToSideValue&& toSideValue, std::array<double, maximumLength>& left,
+                   std::array<double, maximumLength>& right) const noexcept
+    {
+        const auto& rightValues = rightSide();
+
+        for (int i = 0; i < length; ++i)
+        {
+            left[(size_t) i] = toSideValue (atZero[(size_t) i]);
+            right[(size_t) i] = toSideValue (rightValues[(size_t) i]);
+        }
+    }
+
     std::array<double, maximumLength> atZero {};   // the waveform at the phase after each step
     std::array<double, maximumLength> atOffset {}; // the same at the phase plus the offset
 
@@ -49,6 +72,7 @@ private:
     std::array<double, maximumLength> offsetAngles {}; // the same plus the offset, in [0, 2 pi)
     std::array<double, maximumLength> sines {};        // sin and cos of the angles the bent sine is read at
     std::array<double, maximumLength> cosines {};
+    bool rightReadsOffset = false; // whether the last advanceSides was stereo
     std::array<double, maximumLength> offsetSines {}; // the same at the offset angles
     std::array<double, maximumLength> offsetCosines {};
 };

@@ -46,19 +46,8 @@ namespace mirelune
         for (int start = 0; start < numSamples; start += AsymmetricLfoBlock::maximumLength)
         {
             const auto length = std::min (numSamples - start, AsymmetricLfoBlock::maximumLength);
-
-            if (stereo)
-                lfoRun.advance (lfo, waveform, length, pi);
-            else
-                lfoRun.advance (lfo, waveform, length);
-
-            const auto& rightLfo = stereo ? lfoRun.atOffset : lfoRun.atZero;
-
-            for (int i = 0; i < length; ++i)
-            {
-                delays[0][(size_t) i] = delayInSamples (lfoRun.atZero[(size_t) i]);
-                delays[1][(size_t) i] = delayInSamples (rightLfo[(size_t) i]);
-            }
+            lfoRun.advanceSides (lfo, waveform, length, stereo, pi);
+            lfoRun.mapSides (length, [this] (double lfoValue) { return delayInSamples (lfoValue); }, delays[0], delays[1]);
 
             // Both sides in one loop: each line's read and write positions and
             // each filter's state form a chain from sample to sample, and the

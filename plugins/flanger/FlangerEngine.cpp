@@ -39,19 +39,8 @@ namespace dravolin
         for (int start = 0; start < numSamples; start += AsymmetricLfoBlock::maximumLength)
         {
             const auto length = std::min (numSamples - start, AsymmetricLfoBlock::maximumLength);
-
-            if (stereo)
-                lfoRun.advance (lfo, waveform, length, rightLfoOffset);
-            else
-                lfoRun.advance (lfo, waveform, length);
-
-            const auto& rightLfo = stereo ? lfoRun.atOffset : lfoRun.atZero;
-
-            for (int i = 0; i < length; ++i)
-            {
-                delays[0][(size_t) i] = delayInSamples (lfoRun.atZero[(size_t) i]);
-                delays[1][(size_t) i] = delayInSamples (rightLfo[(size_t) i]);
-            }
+            lfoRun.advanceSides (lfo, waveform, length, stereo, rightLfoOffset);
+            lfoRun.mapSides (length, [this] (double lfoValue) { return delayInSamples (lfoValue); }, delays[0], delays[1]);
 
             // Both sides in one loop: each line's positions and feedback form a
             // chain from sample to sample, and the two sides' chains can then
