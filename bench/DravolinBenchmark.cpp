@@ -30,7 +30,7 @@ namespace
     void juceChorusAsFlanger (benchmark::State& state)
     {
         juce::dsp::Chorus<float> chorus;
-        chorus.prepare ({ sampleRate, (juce::uint32) blockSize, (juce::uint32) channels });
+        chorus.prepare (stereoSpec);
         chorus.setRate (1.0f);
         chorus.setCentreDelay (1.9f);
         chorus.setDepth (0.09f); // 20 ms x 0.5 x depth of sweep either way

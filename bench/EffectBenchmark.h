@@ -14,6 +14,9 @@ namespace EffectBenchmark
     inline constexpr int blockSize = 512;
     inline constexpr int channels = 2;
 
+    /** What JUCE's own juce::dsp processors, the peers, are prepared with. */
+    inline const juce::dsp::ProcessSpec stereoSpec { sampleRate, (juce::uint32) blockSize, (juce::uint32) channels };
+
     template <typename Sample>
     juce::AudioBuffer<Sample> noise()
     {

@@ -32,7 +32,7 @@ namespace
     void juceDspPhaser (benchmark::State& state)
     {
         juce::dsp::Phaser<float> phaser;
-        phaser.prepare ({ sampleRate, (juce::uint32) blockSize, (juce::uint32) channels });
+        phaser.prepare (stereoSpec);
         phaser.setRate (0.5f);
         phaser.setDepth (1.0f);
         phaser.setCentreFrequency (1300.0f);
