@@ -1,9 +1,11 @@
 #include "MireluneAudioProcessor.h"
+#include "support/PerSampleAgreement.h"
 
 #include <gtest/gtest.h>
-#include <random>
 
 using namespace mirelune;
+using namespace PerSampleAgreement;
+using namespace ProcessorDriving;
 
 // The processor computes its LFO a run of samples at a time with polynomials.
 // Here it is held against the chorus in its per-sample form: the LFO stepped
@@ -15,8 +17,6 @@ namespace
 {
     constexpr double pi = 3.141592653589793;
     constexpr double twoPi = 6.283185307179586;
-    constexpr double tolerance = 1e-12;
-    constexpr int blockSize = 500; // not a multiple of the LFO's run length
     constexpr double renderSeconds = 10.0;
 
     struct PerSampleChorus
@@ -105,66 +105,21 @@ namespace
                + " asymmetry " + std::to_string (c.asymmetry) + " rate " + std::to_string (c.rate) + " at " + std::to_string (c.sampleRate);
     }
 
-    /** Full-scale white noise, in values a float holds exactly, so that both
-        entry points see the same input. */
-    juce::AudioBuffer<float> fullScaleNoise (int length)
-    {
-        std::mt19937 generator (2024);
-        std::uniform_real_distribution<float> uniform (-1.0f, 1.0f);
-        juce::AudioBuffer<float> buffer (2, length);
-
-        for (int c = 0; c < 2; ++c)
-            for (int i = 0; i < length; ++i)
-                buffer.setSample (c, i, uniform (generator));
-
-        return buffer;
-    }
-
-    struct Renders
-    {
-        juce::AudioBuffer<double> perSample;
-        juce::AudioBuffer<double> viaDouble;
-        juce::AudioBuffer<float> viaFloat;
-    };
-
     template <typename Sample>
     juce::AudioBuffer<Sample> renderByProcessor (const Corner& corner, const juce::AudioBuffer<float>& input, PerSampleChorus* settingsFor)
     {
         MireluneAudioProcessor processor;
-        juce::AudioProcessor::BusesLayout stereoLayout;
-        stereoLayout.inputBuses.add (juce::AudioChannelSet::stereo());
-        stereoLayout.outputBuses.add (juce::AudioChannelSet::stereo());
-        processor.setBusesLayout (stereoLayout);
-        processor.setRateAndBufferSizeDetails (corner.sampleRate, blockSize);
-        processor.prepareToPlay (corner.sampleRate, blockSize);
+        prepare (processor, corner.sampleRate, juce::AudioChannelSet::stereo(), blockSize);
 
-        const auto set = [&] (const char* paramID, float value)
-        {
-            auto* parameter = processor.valueTreeState.getParameter (paramID);
-            parameter->setValueNotifyingHost (parameter->convertTo0to1 (value));
-        };
+        setParameter (processor, "ChoSinus", corner.sine ? 1.0f : 0.0f);
+        setParameter (processor, "ChoTriangle", corner.sine ? 0.0f : 1.0f);
+        setParameter (processor, "ChoStereoMode", corner.stereo ? 1.0f : 0.0f);
+        setParameter (processor, "ChoDepth", corner.depth);
+        setParameter (processor, "ChoAsym", corner.asymmetry);
+        setParameter (processor, "ChoLfoFreq", corner.rate);
+        setParameter (processor, "ChoWetAmount", 1.0f); // the whole output through the swept line
 
-        set ("ChoSinus", corner.sine ? 1.0f : 0.0f);
-        set ("ChoTriangle", corner.sine ? 0.0f : 1.0f);
-        set ("ChoStereoMode", corner.stereo ? 1.0f : 0.0f);
-        set ("ChoDepth", corner.depth);
-        set ("ChoAsym", corner.asymmetry);
-        set ("ChoLfoFreq", corner.rate);
-        set ("ChoWetAmount", 1.0f); // the whole output through the swept line
-
-        juce::MidiBuffer midi;
-        juce::AudioBuffer<Sample> audio (2, input.getNumSamples());
-
-        for (int c = 0; c < 2; ++c)
-            for (int i = 0; i < input.getNumSamples(); ++i)
-                audio.setSample (c, i, (Sample) input.getSample (c, i));
-
-        for (int start = 0; start < audio.getNumSamples(); start += blockSize)
-        {
-            const auto length = std::min (blockSize, audio.getNumSamples() - start);
-            juce::AudioBuffer<Sample> block (audio.getArrayOfWritePointers(), 2, start, length);
-            processor.processBlock (block, midi);
-        }
+        auto audio = renderInBlocks<Sample> (processor, input, [] (int) {}, [] (int, int) {});
 
         if (settingsFor != nullptr)
             settingsFor->takeSettings (processor.engine);
@@ -202,27 +157,11 @@ TEST (MirelunePerSampleAgreement, RunWiseLfoGivesThePerSampleOutputWithinOneInAT
         const auto viaFloat = renderByProcessor<float> (corner, input, nullptr);
         const auto expected = renderPerSample (perSample, input);
 
-        double doubleDifference = 0.0;
-        int floatOutsideTolerance = 0;
-
-        for (int c = 0; c < 2; ++c)
-        {
-            for (int i = 0; i < input.getNumSamples(); ++i)
-            {
-                const auto reference = expected.getSample (c, i);
-                doubleDifference = std::max (doubleDifference, std::abs (viaDouble.getSample (c, i) - reference));
-
-                // The float output must be the rounding of a value within the tolerance.
-                const auto out = viaFloat.getSample (c, i);
-                if (out < (float) (reference - tolerance) || out > (float) (reference + tolerance))
-                    ++floatOutsideTolerance;
-            }
-        }
-
-        EXPECT_LE (doubleDifference, tolerance) << describe (corner);
-        EXPECT_EQ (floatOutsideTolerance, 0) << describe (corner);
-        largestDoubleDifference = std::max (largestDoubleDifference, doubleDifference);
+        const auto d = difference (expected, viaDouble, viaFloat);
+        EXPECT_LE (d.largestDouble, tolerance) << describe (corner);
+        EXPECT_EQ (d.floatOutside, 0) << describe (corner);
+        largestDoubleDifference = std::max (largestDoubleDifference, d.largestDouble);
     }
 
-    RecordProperty ("largestDifference", std::to_string (largestDoubleDifference));
+    recordLargestDifference (largestDoubleDifference);
 }
