@@ -1,12 +1,14 @@
 #include "SynthInterface.h"
 #include "framework/GuiTestSupport.h"
 #include "support/PanelFixture.h"
+#include "support/PanelWidgetLooks.h"
 
 #include <gtest/gtest.h>
 
 using namespace kestrune;
 using namespace GuiTestSupport;
 using namespace PanelChildren;
+using namespace PanelWidgetLooks;
 
 class KestrunePanel : public PanelFixture<SynthInterface, KestruneAudioProcessor>
 {
@@ -39,20 +41,7 @@ INSTANTIATE_TEST_SUITE_P (Children, KestrunePanelLayout, testing::Values (
 TEST_F (KestrunePanel, RangeLabelsAreRobotoBoldScaledWithTheHeight)
 {
     auto panel = std::make_unique<SynthInterface> (processor);
-    const auto labels = panelLabels (*panel);
-    EXPECT_FLOAT_EQ (labels.rangeMin->getFont().getHeight(), 20.0f * 1.53f);
-
-    panel->setSize (705, 583);
-    for (auto* label : { labels.rangeMin, labels.rangeMax })
-    {
-        EXPECT_FLOAT_EQ (label->getFont().getHeight(), 31.0f);
-        EXPECT_EQ (label->getFont().getTypefaceName(), "Roboto");
-        EXPECT_TRUE (label->getFont().isBold());
-    }
-
-    panel->setSize (1410, 1167);
-    for (auto* label : { labels.rangeMin, labels.rangeMax })
-        EXPECT_FLOAT_EQ (label->getFont().getHeight(), 61.0f);
+    expectRangeLabelsScaleWithTheHeight (*panel, { 705, 583 }, { 1410, 1167 });
 }
 
 TEST_F (KestrunePanel, OpensWithTheKnobAndRangeThatSyncCalls)
@@ -114,12 +103,7 @@ TEST_F (KestrunePanel, ButtonsShowTheirTextsColoursAndParameters)
     for (const auto& e : { Expected { "DelayStereo", "STEREO", 0xFFFFFF00 }, Expected { "DelaySync", "SYNC", 0xFFFFA500 } })
     {
         auto& button = control<juce::TextButton> (*panel, e.id);
-        EXPECT_EQ (button.getButtonText(), e.text);
-        EXPECT_TRUE (button.getClickingTogglesState());
-        EXPECT_EQ (button.findColour (juce::TextButton::buttonColourId), juce::Colour (0xFF000000));
-        EXPECT_EQ (button.findColour (juce::TextButton::buttonOnColourId), juce::Colour (e.onColour));
-        EXPECT_EQ (button.findColour (juce::TextButton::textColourOffId), juce::Colour (0xFFD3D3D3));
-        EXPECT_EQ (button.findColour (juce::TextButton::textColourOnId), juce::Colour (0xFF000000));
+        expectToggleButtonLooks (button, e.text, e.onColour);
         EXPECT_FALSE (button.getToggleState()) << e.id;
     }
 
@@ -130,11 +114,5 @@ TEST_F (KestrunePanel, ButtonsShowTheirTextsColoursAndParameters)
 TEST_F (KestrunePanel, ZoomHintIsAnInvisibleTooltipArea)
 {
     auto panel = openPanel();
-    auto* hint = panelLabels (*panel).zoomHint;
-
-    ASSERT_NE (hint, nullptr);
-    EXPECT_EQ (hint->getTooltip(), "Zoom: CTRL= / CTRL-");
-    EXPECT_TRUE (hint->findColour (juce::Label::backgroundColourId).isTransparent());
-    EXPECT_TRUE (hint->findColour (juce::Label::outlineColourId).isTransparent());
-    EXPECT_TRUE (hint->getText().isEmpty());
+    expectInvisibleZoomHint (*panel);
 }

@@ -1,6 +1,7 @@
 #include "SynthInterface.h"
 #include "framework/GuiTestSupport.h"
 #include "support/PanelFixture.h"
+#include "support/PanelWidgetLooks.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@ using namespace sylvaran;
 
 using namespace GuiTestSupport;
 using namespace PanelChildren;
+using namespace PanelWidgetLooks;
 
 namespace
 {
@@ -42,20 +44,7 @@ INSTANTIATE_TEST_SUITE_P (Children, SynthInterfaceLayoutTest, ::testing::Values 
 TEST_F (SynthInterfaceTest, RangeLabelFontFollowsThePanelHeight)
 {
     auto panel = std::make_unique<SynthInterface> (processor);
-    const auto before = panelLabels (*panel);
-    EXPECT_FLOAT_EQ (before.rangeMin->getFont().getHeight(), 20.0f * 1.53f);   // unscaled, before any layout
-
-    panel->setSize (697, 583);
-    for (auto* label : { before.rangeMin, before.rangeMax })
-    {
-        EXPECT_FLOAT_EQ (label->getFont().getHeight(), 31.0f);
-        EXPECT_EQ (label->getFont().getTypefaceName(), "Roboto");
-        EXPECT_TRUE (label->getFont().isBold());
-    }
-
-    panel->setSize (1394, 1166);
-    for (auto* label : { before.rangeMin, before.rangeMax })
-        EXPECT_FLOAT_EQ (label->getFont().getHeight(), 61.0f);
+    expectRangeLabelsScaleWithTheHeight (*panel, { 697, 583 }, { 1394, 1166 });
 }
 
 TEST_F (SynthInterfaceTest, FreeRateIsShownWhileSyncIsOff)
@@ -130,15 +119,7 @@ TEST_F (SynthInterfaceTest, ButtonsShowTheirTextsAndColours)
     struct Expected { const char* id; const char* text; juce::uint32 onColour; };
 
     for (const auto& e : { Expected { "PhaseStereo", "STEREO", 0xFFFFFF00 }, Expected { "PhaseSync", "SYNC", 0xFFFFA500 } })
-    {
-        auto& button = control<juce::TextButton> (*panel, e.id);
-        EXPECT_EQ (button.getButtonText(), e.text);
-        EXPECT_TRUE (button.getClickingTogglesState());
-        EXPECT_EQ (button.findColour (juce::TextButton::buttonColourId), juce::Colour (0xFF000000));
-        EXPECT_EQ (button.findColour (juce::TextButton::buttonOnColourId), juce::Colour (e.onColour));
-        EXPECT_EQ (button.findColour (juce::TextButton::textColourOffId), juce::Colour (0xFFD3D3D3));
-        EXPECT_EQ (button.findColour (juce::TextButton::textColourOnId), juce::Colour (0xFF000000));
-    }
+        expectToggleButtonLooks (control<juce::TextButton> (*panel, e.id), e.text, e.onColour);
 
     // PhaseStereo defaults to on.
     EXPECT_TRUE (control<juce::Button> (*panel, "PhaseStereo").getToggleState());
@@ -147,13 +128,7 @@ TEST_F (SynthInterfaceTest, ButtonsShowTheirTextsAndColours)
 TEST_F (SynthInterfaceTest, ZoomHintIsAnInvisibleTooltipArea)
 {
     auto panel = openPanel();
-    auto* hint = panelLabels (*panel).zoomHint;
-
-    ASSERT_NE (hint, nullptr);
-    EXPECT_EQ (hint->getTooltip(), "Zoom: CTRL= / CTRL-");
-    EXPECT_TRUE (hint->findColour (juce::Label::backgroundColourId).isTransparent());
-    EXPECT_TRUE (hint->findColour (juce::Label::outlineColourId).isTransparent());
-    EXPECT_TRUE (hint->getText().isEmpty());
+    expectInvisibleZoomHint (*panel);
 }
 
 TEST_F (SynthInterfaceTest, ClickOnAKnobWithoutDraggingKeepsItsValue)
