@@ -1,5 +1,6 @@
 #include "DravolinAudioProcessor.h"
 
+#include "support/ChannelLayoutChecks.h"
 #include "support/ProcessorDriving.h"
 
 #include <cmath>
@@ -9,6 +10,7 @@
 #include <vector>
 
 using namespace dravolin;
+using namespace ChannelLayoutChecks;
 using namespace ProcessorDriving;
 
 namespace
@@ -244,32 +246,12 @@ TEST_F (FlangerProcessor, AOneChannelBufferIsTheAverageOfBothSides)
         setParameter (*p, "FlaSinus", 1.0f);
     }
 
-    const auto input = noise (1, 1024, 13);
-    auto mono = input;
-    juce::AudioBuffer<double> stereo (2, 1024);
-    stereo.copyFrom (0, 0, input, 0, 0, 1024);
-    stereo.copyFrom (1, 0, input, 0, 0, 1024);
-
-    monoProcessor.processBlock (mono, noMidi);
-    stereoProcessor.processBlock (stereo, noMidi);
-
-    for (int i = 0; i < 1024; ++i)
-        ASSERT_EQ (mono.getSample (0, i), (stereo.getSample (1, i) + stereo.getSample (0, i)) * 0.5) << i;
-
-    EXPECT_NE (stereo.getSample (0, 1000), stereo.getSample (1, 1000)); // the sides did differ
+    expectMonoIsTheAverageOfBothSides (monoProcessor, stereoProcessor);
 }
 
 TEST_F (FlangerProcessor, LeavesChannelsBeyondTheSecondUntouched)
 {
-    auto audio = noise (4, 512, 15);
-    const auto original = audio;
-    processor.processBlock (audio, noMidi);
-
-    for (int c = 2; c < 4; ++c)
-        for (int i = 0; i < 512; ++i)
-            ASSERT_EQ (audio.getSample (c, i), original.getSample (c, i)) << "channel " << c << ", sample " << i;
-
-    EXPECT_NE (audio.getSample (0, 500), original.getSample (0, 500));
+    expectChannelsBeyondTheSecondUntouched (processor);
 }
 
 TEST_F (FlangerProcessor, HandlesMidiOfABlockWithoutSamples)
