@@ -1,29 +1,18 @@
 #include "AllocationCounter.h"
 #include "ChorusEngine.h"
 #include "ReferenceChorus.h"
+#include "support/EngineDriving.h"
 
 #include <gtest/gtest.h>
 #include <limits>
-#include <random>
 
 using namespace mirelune;
+using namespace EngineDriving;
 
 namespace
 {
     constexpr double pi = 3.141592653589793;
     constexpr double twoPi = 6.283185307179586;
-
-    std::vector<double> noise (int length, unsigned seed)
-    {
-        std::mt19937 generator (seed);
-        std::uniform_real_distribution<double> uniform (-1.0, 1.0);
-        std::vector<double> samples ((size_t) length);
-
-        for (auto& sample : samples)
-            sample = uniform (generator);
-
-        return samples;
-    }
 
     /** The settings as the processor's per-block update writes them. */
     void configure (ChorusEngine& engine, const ReferenceChorus::Settings& s)
@@ -141,16 +130,7 @@ TEST_F (PreparedEngine, WetZeroGivesTheInputExactly)
     for (const auto sine : { false, true })
     {
         configure ({ sine, true, 8.0, 1.0, 0.0, 0.8 });
-        const auto left = noise (4800, 1);
-        const auto right = noise (4800, 2);
-
-        for (size_t i = 0; i < left.size(); ++i)
-        {
-            auto l = left[i], r = right[i];
-            engine.processStereoSample (l, r);
-            ASSERT_EQ (l, left[i]) << i;
-            ASSERT_EQ (r, right[i]) << i;
-        }
+        expectInputPassesExactly (engine);
     }
 }
 

@@ -1,27 +1,16 @@
 #include "FlangerEngine.h"
+#include "support/EngineDriving.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
-#include <random>
 #include <vector>
 
 using namespace dravolin;
+using namespace EngineDriving;
 
 namespace
 {
-    std::vector<double> noise (int length, unsigned seed)
-    {
-        std::mt19937 generator (seed);
-        std::uniform_real_distribution<double> uniform (-1.0, 1.0);
-        std::vector<double> samples ((size_t) length);
-
-        for (auto& sample : samples)
-            sample = uniform (generator);
-
-        return samples;
-    }
-
     struct Settings
     {
         double colour = 0.8, feedback = 0.9, wet = 1.0, asymmetry = 0.5, rate = 0.0;
@@ -98,16 +87,7 @@ TEST (FlangerEngineSweep, StaysInsideTheLinesForAnySampleRate)
 TEST_F (PreparedEngine, WetZeroGivesTheInputExactly)
 {
     configure ({ .colour = 0.8, .feedback = 0.9, .wet = 0.0, .asymmetry = 0.7, .rate = 3.0, .sine = true });
-    const auto left = noise (4800, 1);
-    const auto right = noise (4800, 2);
-
-    for (size_t i = 0; i < left.size(); ++i)
-    {
-        auto l = left[i], r = right[i];
-        engine.processStereoSample (l, r);
-        ASSERT_EQ (l, left[i]) << i;
-        ASSERT_EQ (r, right[i]) << i;
-    }
+    expectInputPassesExactly (engine);
 
     EXPECT_NE (engine.lastOutput[0], 0.0); // the lines kept running
 }

@@ -1,12 +1,13 @@
 #include "PhaserEngine.h"
+#include "support/EngineDriving.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
-#include <random>
 #include <vector>
 
 using namespace sylvaran;
+using namespace EngineDriving;
 
 namespace
 {
@@ -26,18 +27,6 @@ namespace
     {
         theta = std::fmod (theta, 2.0 * pi);
         return std::sin (theta + (asymmetry - 0.5) * std::cos (theta));
-    }
-
-    std::vector<double> noise (int length, unsigned seed)
-    {
-        std::mt19937 generator (seed);
-        std::uniform_real_distribution<double> uniform (-1.0, 1.0);
-        std::vector<double> samples ((size_t) length);
-
-        for (auto& sample : samples)
-            sample = uniform (generator);
-
-        return samples;
     }
 
     struct PreparedEngine : testing::Test
@@ -98,16 +87,7 @@ TEST (PhaserEngineSweep, RunsExponentiallyBetweenTheColoursEnds)
 TEST_F (PreparedEngine, WetZeroGivesTheInputExactly)
 {
     configure (0.9, 0.7, 8, 3.0, 2, true, 0.0);
-    const auto left = noise (4800, 1);
-    const auto right = noise (4800, 2);
-
-    for (size_t i = 0; i < left.size(); ++i)
-    {
-        auto l = left[i], r = right[i];
-        engine.processStereoSample (l, r);
-        ASSERT_EQ (l, left[i]) << i;
-        ASSERT_EQ (r, right[i]) << i;
-    }
+    expectInputPassesExactly (engine);
 }
 
 TEST_F (PreparedEngine, WetMixesTheInputWithHalfInputHalfChainOutput)

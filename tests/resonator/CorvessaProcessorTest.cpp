@@ -1,5 +1,6 @@
 #include "CorvessaAudioProcessor.h"
 #include "ReferenceResonator.h"
+#include "support/EngineDriving.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 
 using namespace corvessa;
 using namespace ReferenceModel;
+using namespace EngineDriving;
 
 namespace
 {

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <random>
 #include <vector>
 
 /** The resonator's equations written out for the tests, one sample at a
@@ -66,17 +65,4 @@ namespace ReferenceModel
             return (1.0 - dryWet) * s + dryWet * r;
         }
     };
-
-    /** Uniform noise in [-1, 1), the same for the same seed. */
-    inline std::vector<double> noise (int length, unsigned seed)
-    {
-        std::mt19937 generator (seed);
-        std::uniform_real_distribution<double> uniform (-1.0, 1.0);
-        std::vector<double> samples ((size_t) length);
-
-        for (auto& sample : samples)
-            sample = uniform (generator);
-
-        return samples;
-    }
 }

@@ -1,5 +1,6 @@
 #include "ReferenceResonator.h"
 #include "ResonatorBank.h"
+#include "support/EngineDriving.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 
 using namespace corvessa;
 using namespace ReferenceModel;
+using namespace EngineDriving;
 
 namespace
 {
