@@ -1,6 +1,7 @@
 #include "AllocationCounter.h"
 #include "MireluneAudioProcessor.h"
 #include "ReferenceChorus.h"
+#include "support/ProcessorDriving.h"
 
 #include <gtest/gtest.h>
 #include <limits>
@@ -19,19 +20,10 @@ namespace
 
         void prepare (double sampleRate, int blockSize, int channels = 2)
         {
-            juce::AudioProcessor::BusesLayout layout;
-            layout.inputBuses.add (juce::AudioChannelSet::canonicalChannelSet (channels));
-            layout.outputBuses.add (juce::AudioChannelSet::canonicalChannelSet (channels));
-            ASSERT_TRUE (processor.setBusesLayout (layout));
-            processor.setRateAndBufferSizeDetails (sampleRate, blockSize);
-            processor.prepareToPlay (sampleRate, blockSize);
+            ProcessorDriving::prepare (processor, sampleRate, juce::AudioChannelSet::canonicalChannelSet (channels), blockSize);
         }
 
-        void set (const juce::String& paramID, float value)
-        {
-            auto* parameter = processor.valueTreeState.getParameter (paramID);
-            parameter->setValueNotifyingHost (parameter->convertTo0to1 (value));
-        }
+        void set (const juce::String& paramID, float value) { ProcessorDriving::setParameter (processor, paramID, value); }
 
         /** Sets the parameters and returns the settings the DSP sees: the
             values as the parameters store them. */

@@ -1,6 +1,7 @@
 #include "CorvessaAudioProcessor.h"
 #include "ReferenceResonator.h"
 #include "support/EngineDriving.h"
+#include "support/ProcessorDriving.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -21,24 +22,12 @@ namespace
 
         void prepare (double sampleRate, const juce::AudioChannelSet& channels, int blockSize = 512)
         {
-            juce::AudioProcessor::BusesLayout layout;
-            layout.inputBuses.add (channels);
-            layout.outputBuses.add (channels);
-            ASSERT_TRUE (processor.setBusesLayout (layout));
-            processor.setRateAndBufferSizeDetails (sampleRate, blockSize);
-            processor.prepareToPlay (sampleRate, blockSize);
+            ProcessorDriving::prepare (processor, sampleRate, channels, blockSize);
         }
 
-        void set (const juce::String& paramID, float value)
-        {
-            auto* parameter = processor.valueTreeState.getParameter (paramID);
-            parameter->setValueNotifyingHost (parameter->convertTo0to1 (value));
-        }
+        void set (const juce::String& paramID, float value) { ProcessorDriving::setParameter (processor, paramID, value); }
 
-        double raw (const juce::String& paramID) const
-        {
-            return (double) processor.valueTreeState.getRawParameterValue (paramID)->load();
-        }
+        double raw (const juce::String& paramID) { return ProcessorDriving::rawValue (processor, paramID); }
 
         // A block of no samples: takes the parameters and nothing else.
         void takeParameters()
