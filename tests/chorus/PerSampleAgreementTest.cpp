@@ -1,5 +1,6 @@
 #include "MireluneAudioProcessor.h"
 #include "support/PerSampleAgreement.h"
+#include "support/PerSampleSidesLfo.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,6 @@ using namespace ProcessorDriving;
 namespace
 {
     constexpr double pi = 3.141592653589793;
-    constexpr double twoPi = 6.283185307179586;
     constexpr double renderSeconds = 10.0;
 
     struct PerSampleChorus
@@ -38,24 +38,14 @@ namespace
         /** The settings the processor's per-block update gave its engine. */
         void takeSettings (const ChorusEngine& engine)
         {
-            sine = engine.sineMode == 1;
-            stereo = engine.stereo;
+            lfo.takeSettings (engine.sineMode == 1, engine.stereo, engine.lfo);
             depth = engine.depth;
             wet = engine.wet;
-            lfo.asymmetry = engine.lfo.asymmetry;
-            lfo.increment = engine.lfo.increment;
         }
 
         void process (double& left, double& right)
         {
-            lfo.phase += lfo.increment;
-
-            if (lfo.phase >= twoPi)
-                lfo.phase -= twoPi;
-
-            const auto read = [this] (double offset) { return sine ? lfo.sineValue (offset) : lfo.triangleValue (offset); };
-            const auto lfoLeft = read (0.0);
-            const auto lfoRight = stereo ? read (pi) : lfoLeft;
+            const auto [lfoLeft, lfoRight] = lfo.step();
 
             left = processSide (0, left, lfoLeft);
             right = processSide (1, right, lfoRight);
@@ -72,8 +62,7 @@ namespace
         double rate;
         ChorusEngine::DelayLine lines[2];
         ChorusEngine::LowPass filters[2];
-        AsymmetricLfo lfo;
-        bool sine = true, stereo = true;
+        PerSampleSidesLfo lfo { pi };
         double depth = 0.0, wet = 0.0;
     };
 

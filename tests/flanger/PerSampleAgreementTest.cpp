@@ -1,5 +1,6 @@
 #include "DravolinAudioProcessor.h"
 #include "support/PerSampleAgreement.h"
+#include "support/PerSampleSidesLfo.h"
 
 #include <gtest/gtest.h>
 
@@ -33,25 +34,15 @@ namespace
         /** The settings the processor's per-block update gave its engine. */
         void takeSettings (const FlangerEngine& engine)
         {
-            sine = engine.sineMode != 0;
-            stereo = engine.stereo;
+            lfo.takeSettings (engine.sineMode != 0, engine.stereo, engine.lfo);
             color = engine.color;
             feedback = engine.feedback;
             wet = engine.wet;
-            lfo.asymmetry = engine.lfo.asymmetry;
-            lfo.increment = engine.lfo.increment;
         }
 
         void process (double& left, double& right)
         {
-            lfo.phase += lfo.increment;
-
-            if (lfo.phase >= twoPi)
-                lfo.phase -= twoPi;
-
-            const auto read = [this] (double offset) { return sine ? lfo.sineValue (offset) : lfo.triangleValue (offset); };
-            const auto lfoLeft = read (0.0);
-            const auto lfoRight = stereo ? read (twoPi / 8.0) : lfoLeft;
+            const auto [lfoLeft, lfoRight] = lfo.step();
 
             const auto delayedLeft = processSide (0, left, lfoLeft);
             const auto delayedRight = processSide (1, right, lfoRight);
@@ -69,8 +60,7 @@ namespace
 
         FlangerEngine::DelayLine lines[2];
         double lastOutput[2] = {};
-        AsymmetricLfo lfo;
-        bool sine = true, stereo = true;
+        PerSampleSidesLfo lfo { twoPi / 8.0 };
         double color = 0.0, feedback = 0.0, wet = 0.0;
     };
 
