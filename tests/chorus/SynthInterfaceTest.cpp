@@ -1,6 +1,7 @@
 #include "SynthInterface.h"
 #include "framework/GuiTestSupport.h"
 #include "support/PanelFixture.h"
+#include "support/PanelWidgetLooks.h"
 
 #include <gtest/gtest.h>
 
@@ -68,14 +69,9 @@ TEST_F (MireluneSynthInterfaceTest, ButtonsShowTheirTextsColoursAndGroup)
     for (const auto& e : { Expected { "ChoSinus", "SINUS", 101 }, Expected { "ChoTriangle", "TRIANGLE", 101 },
                            Expected { "ChoStereoMode", "STEREO", 0 } })
     {
-        auto& b = button (*panel, e.id);
-        EXPECT_EQ (b.getButtonText(), e.text);
-        EXPECT_TRUE (b.getClickingTogglesState());
+        auto& b = PanelChildren::control<juce::TextButton> (*panel, e.id);
+        PanelWidgetLooks::expectToggleButtonLooks (b, e.text, 0xFFFFFF00);
         EXPECT_EQ (b.getRadioGroupId(), e.group) << e.id;
-        EXPECT_EQ (b.findColour (juce::TextButton::buttonColourId), juce::Colour (0xFF000000));
-        EXPECT_EQ (b.findColour (juce::TextButton::buttonOnColourId), juce::Colour (0xFFFFFF00));
-        EXPECT_EQ (b.findColour (juce::TextButton::textColourOffId), juce::Colour (0xFFD3D3D3));
-        EXPECT_EQ (b.findColour (juce::TextButton::textColourOnId), juce::Colour (0xFF000000));
     }
 
     // The defaults: TRIANGLE and STEREO on, and opening changed nothing.
@@ -186,15 +182,5 @@ TEST_F (MireluneSynthInterfaceTest, SinusSwitchedOnByTheHostReleasesTriangle)
 TEST_F (MireluneSynthInterfaceTest, ZoomHintIsAnInvisibleTooltipArea)
 {
     auto panel = openPanel();
-    juce::Label* hint = nullptr;
-
-    for (auto* child : panel->getChildren())
-        if (auto* label = dynamic_cast<juce::Label*> (child))
-            hint = label;
-
-    ASSERT_NE (hint, nullptr);
-    EXPECT_EQ (hint->getTooltip(), "Zoom: CTRL= / CTRL-");
-    EXPECT_TRUE (hint->findColour (juce::Label::backgroundColourId).isTransparent());
-    EXPECT_TRUE (hint->findColour (juce::Label::outlineColourId).isTransparent());
-    EXPECT_TRUE (hint->getText().isEmpty());
+    PanelWidgetLooks::expectInvisibleZoomHint (*panel);
 }

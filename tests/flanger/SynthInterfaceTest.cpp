@@ -2,6 +2,7 @@
 #include "SynthInterface.h"
 #include "framework/GuiTestSupport.h"
 #include "support/PanelFixture.h"
+#include "support/PanelWidgetLooks.h"
 
 #include <gtest/gtest.h>
 
@@ -54,13 +55,8 @@ TEST_F (DravolinPanelTest, ButtonsShowTheirTextsColoursAndGroups)
                            Expected { "FlaStereoMode", "STEREO", 0 } })
     {
         auto& button = control<juce::TextButton> (*panel, e.id);
-        EXPECT_EQ (button.getButtonText(), e.text);
+        PanelWidgetLooks::expectToggleButtonLooks (button, e.text, 0xFFFFFF00);
         EXPECT_EQ (button.getRadioGroupId(), e.radioGroup) << e.id;
-        EXPECT_TRUE (button.getClickingTogglesState());
-        EXPECT_EQ (button.findColour (juce::TextButton::buttonColourId), juce::Colour (0xFF000000));
-        EXPECT_EQ (button.findColour (juce::TextButton::buttonOnColourId), juce::Colour (0xFFFFFF00));
-        EXPECT_EQ (button.findColour (juce::TextButton::textColourOffId), juce::Colour (0xFFD3D3D3));
-        EXPECT_EQ (button.findColour (juce::TextButton::textColourOnId), juce::Colour (0xFF000000));
     }
 
     for (const auto* id : { "FlaLfoFreq", "FlaLfoAsym", "FlaColor", "FlaFeedBack", "FlaWetAmount" })
@@ -154,13 +150,7 @@ TEST_F (DravolinPanelTest, SinusChangedFromOutsideMovesThePair)
 TEST_F (DravolinPanelTest, ZoomHintIsAnInvisibleTooltipArea)
 {
     auto panel = openPanel();
-    auto* hint = panelLabels (*panel, false).zoomHint;
-
-    ASSERT_NE (hint, nullptr);
-    EXPECT_EQ (hint->getTooltip(), "Zoom: CTRL= / CTRL-");
-    EXPECT_TRUE (hint->findColour (juce::Label::backgroundColourId).isTransparent());
-    EXPECT_TRUE (hint->findColour (juce::Label::outlineColourId).isTransparent());
-    EXPECT_TRUE (hint->getText().isEmpty());
+    PanelWidgetLooks::expectInvisibleZoomHint (*panel);
 }
 
 TEST_F (DravolinPanelTest, EditorOpensAtTheRememberedSizeWithThePanelBelowTheBar)

@@ -1,6 +1,7 @@
 #include "SynthInterface.h"
 #include "framework/GuiTestSupport.h"
 #include "support/PanelFixture.h"
+#include "support/PanelWidgetLooks.h"
 
 #include <gtest/gtest.h>
 
@@ -68,13 +69,7 @@ TEST_F (SynthInterfaceTest, HasFiveKnobsAttachedToTheirParametersAndNothingElse)
 TEST_F (SynthInterfaceTest, ZoomHintIsAnInvisibleTooltipArea)
 {
     auto panel = openPanel();
-    auto* hint = PanelChildren::panelLabels (*panel, false).zoomHint;
-
-    ASSERT_NE (hint, nullptr);
-    EXPECT_EQ (hint->getTooltip(), "Zoom: CTRL= / CTRL-");
-    EXPECT_TRUE (hint->findColour (juce::Label::backgroundColourId).isTransparent());
-    EXPECT_TRUE (hint->findColour (juce::Label::outlineColourId).isTransparent());
-    EXPECT_TRUE (hint->getText().isEmpty());
+    PanelWidgetLooks::expectInvisibleZoomHint (*panel);
 }
 
 TEST_F (SynthInterfaceTest, RightClickOnEveryKnobOpensItsLearnMenu)

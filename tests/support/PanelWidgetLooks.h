@@ -43,7 +43,7 @@ namespace PanelWidgetLooks
     /** The zoom hint: a tooltip over a transparent, empty label. */
     inline void expectInvisibleZoomHint (juce::Component& panel)
     {
-        auto* hint = PanelChildren::panelLabels (panel).zoomHint;
+        auto* hint = PanelChildren::panelLabels (panel, false).zoomHint;
 
         ASSERT_NE (hint, nullptr);
         EXPECT_EQ (hint->getTooltip(), "Zoom: CTRL= / CTRL-");
