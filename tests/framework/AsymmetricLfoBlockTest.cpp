@@ -99,3 +99,40 @@ TEST (AsymmetricLfoBlock, WithoutAnOffsetReadsOneSide)
 
     EXPECT_DOUBLE_EQ (lfo.phase, 0.16);
 }
+
+TEST (AsymmetricLfoBlock, TwoSidesReadTheOffsetInStereoAndTheLeftValuesInMono)
+{
+    AsymmetricLfo lfo, reference;
+    lfo.asymmetry = reference.asymmetry = 0.3;
+    lfo.increment = reference.increment = 0.05;
+    lfo.phase = reference.phase = 6.2; // the first run wraps at once
+
+    // The same block switched back and forth: the right side follows the latest call.
+    AsymmetricLfoBlock block;
+    std::array<double, AsymmetricLfoBlock::maximumLength> left {}, right {};
+    const auto mapping = [] (double value) { return 2.0 * value + 1.0; };
+
+    // Within a few units in the last place of the per-sample reads, as over the runs above.
+
+    for (const auto stereo : { true, false, true })
+    {
+        block.advanceSides (lfo, AsymmetricLfoBlock::Waveform::bentSine, 20, stereo, pi / 2.0);
+        block.mapSides (20, mapping, left, right);
+
+        for (int i = 0; i < 20; ++i)
+        {
+            reference.phase += reference.increment;
+
+            if (reference.phase >= twoPi)
+                reference.phase -= twoPi;
+
+            const auto expectedLeft = reference.sineValue (0.0);
+            const auto expectedRight = stereo ? reference.sineValue (pi / 2.0) : expectedLeft;
+            EXPECT_NEAR (block.rightSide()[(size_t) i], expectedRight, 3e-15) << "stereo " << stereo << ", " << i;
+            EXPECT_NEAR (left[(size_t) i], 2.0 * expectedLeft + 1.0, 1e-14) << "stereo " << stereo << ", " << i;
+            EXPECT_NEAR (right[(size_t) i], 2.0 * expectedRight + 1.0, 1e-14) << "stereo " << stereo << ", " << i;
+        }
+    }
+
+    EXPECT_DOUBLE_EQ (lfo.phase, reference.phase);
+}
