@@ -72,7 +72,7 @@ private:
     std::array<double, maximumLength> offsetAngles {}; // the same plus the offset, in [0, 2 pi)
     std::array<double, maximumLength> sines {};        // sin and cos of the angles the bent sine is read at
     std::array<double, maximumLength> cosines {};
-    bool rightReadsOffset = false; // whether the last advanceSides was stereo
     std::array<double, maximumLength> offsetSines {}; // the same at the offset angles
     std::array<double, maximumLength> offsetCosines {};
+    bool rightReadsOffset = false; // whether the last advanceSides was stereo
 };
