@@ -39,7 +39,7 @@ namespace mirelune
         return t * (spec.sampleRate / 1000.0);
     }
 
-    void ChorusEngine::process (double* left, double* right, int numSamples) noexcept
+    void ChorusEngine::processBlock (double* left, double* right, int numSamples) noexcept
     {
         const auto waveform = sineMode == 1 ? AsymmetricLfoBlock::Waveform::bentSine : AsymmetricLfoBlock::Waveform::triangle;
 

@@ -38,10 +38,10 @@ namespace mirelune
         /** numSamples sample frames, left[i] and right[i], replaced by the
             output. The LFO's values are computed a run of frames at a time,
             ahead of the audio they sweep. */
-        void process (double* left, double* right, int numSamples) noexcept;
+        void processBlock (double* left, double* right, int numSamples) noexcept;
 
         /** One sample frame: replaces left and right with the output. */
-        void processStereoSample (double& left, double& right) noexcept { process (&left, &right, 1); }
+        void processStereoSample (double& left, double& right) noexcept { processBlock (&left, &right, 1); }
 
         /** The delay in samples for a waveform value in [-1, 1] at this block's depth. */
         double delayInSamples (double lfoValue) const noexcept;

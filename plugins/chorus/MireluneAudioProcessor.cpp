@@ -42,7 +42,7 @@ namespace mirelune
     }
 
     MireluneAudioProcessor::MireluneAudioProcessor()
-        : PluginProcessor (mireluneDescriptor, createParameterLayout())
+        : StereoEffectProcessor (mireluneDescriptor, createParameterLayout())
     {
         raw = { valueTreeState.getRawParameterValue ("ChoSinus"),
                 valueTreeState.getRawParameterValue ("ChoTriangle"),
@@ -70,20 +70,6 @@ namespace mirelune
         juce::AudioProcessorValueTreeState::ParameterLayout layout;
         layout.add (std::move (group));
         return layout;
-    }
-
-    void MireluneAudioProcessor::prepareEffect (double sampleRate, int blockSize)
-    {
-        engine.prepare ({ sampleRate, (juce::uint32) blockSize, (juce::uint32) getTotalNumOutputChannels() });
-    }
-
-    void MireluneAudioProcessor::processBlockDouble (juce::AudioBuffer<double>& buffer, juce::MidiBuffer& midi)
-    {
-        updateParameterSnapshot();
-
-        processStereoRuns (buffer, [this] (double* left, double* right, int numSamples) { engine.process (left, right, numSamples); });
-
-        handleMidiLearnEvents (midi);
     }
 
     void MireluneAudioProcessor::updateParameterSnapshot()

@@ -2,14 +2,14 @@
 
 #include "ChorusEngine.h"
 #include "ParameterSnapshot.h"
-#include "PluginProcessor.h"
+#include "StereoEffectProcessor.h"
 
 namespace mirelune
 {
     /** The chorus: two delay lines swept by a bent sine or an asymmetric
         triangle, the right side half a cycle apart in stereo mode, low-passed
         and mixed with the dry signal. */
-    class MireluneAudioProcessor final : public PluginProcessor
+    class MireluneAudioProcessor final : public StereoEffectProcessor<ChorusEngine>
     {
     public:
         MireluneAudioProcessor();
@@ -18,8 +18,6 @@ namespace mirelune
         static juce::AudioProcessorValueTreeState::ParameterLayout createParameterLayout();
 
         juce::AudioProcessorEditor* createEditor() override;
-
-        ChorusEngine engine;
 
         struct RawParameters
         {
@@ -41,12 +39,7 @@ namespace mirelune
         Snapshot snapshot;
 
     private:
-        void prepareEffect (double sampleRate, int blockSize) override;
-        void processBlockDouble (juce::AudioBuffer<double>& buffer, juce::MidiBuffer& midi) override;
-
-        /** Once per block, before the first sample: takes every parameter and
-            turns them into the engine's settings. */
-        void updateParameterSnapshot();
+        void updateParameterSnapshot() override;
 
         JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MireluneAudioProcessor)
     };
