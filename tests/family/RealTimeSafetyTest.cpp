@@ -1,7 +1,9 @@
 #include "AllocationCounter.h"
+#include "BlockingCallCounter.h"
 #include "FamilyTest.h"
 
 #include <atomic>
+#include <mutex>
 #include <thread>
 
 namespace
@@ -52,6 +54,35 @@ namespace
             }
         }
 
+        /** A float, a double and a mono block of every size up to the prepared
+            one at every setting, each three counted by one Counter that check
+            then looks at. */
+        template <typename Counter, typename Check>
+        void forEveryBlock (Check&& check)
+        {
+            for (const auto setting : { Setting::defaults, Setting::allLowest, Setting::allHighest, Setting::allMiddle })
+            {
+                apply (setting);
+
+                for (const auto size : { 512, 1, 7, 64, 256, 511, 0 })
+                {
+                    juce::AudioBuffer<float> floats (2, size);
+                    juce::AudioBuffer<double> doubles (2, size);
+                    juce::AudioBuffer<float> mono (1, size);
+                    fill (floats);
+                    fill (doubles);
+                    fill (mono);
+
+                    const auto blocks = std::to_string (size) + "-sample blocks, setting " + std::to_string ((int) setting);
+                    const Counter counter;
+                    processor->processBlock (floats, midi);
+                    processor->processBlock (doubles, midi);
+                    processor->processBlock (mono, midi);
+                    check (counter, blocks);
+                }
+            }
+        }
+
         template <typename Sample>
         static void fill (juce::AudioBuffer<Sample>& buffer)
         {
@@ -95,28 +126,91 @@ TEST (AllocationCounter, SeesTheAllocationsOfThisThreadOnly)
     EXPECT_EQ (seenByOtherThread, 0u);
 }
 
+TEST (BlockingCallCounter, SeesTheLocksAndFileCallsOfThisThreadOnly)
+{
+    const BlockingCallCounter counter;
+    std::mutex mutex;
+    mutex.lock();
+    mutex.unlock();
+    const juce::CriticalSection section;
+    section.enter();
+    section.exit();
+    EXPECT_EQ (counter.locks(), 2u);
+    EXPECT_EQ (counter.inputOutputCalls(), 0u);
+
+    const juce::SpinLock spinLock;
+    {
+        const juce::SpinLock::ScopedLockType held (spinLock);
+    }
+    EXPECT_EQ (counter.locks(), 2u);
+
+    const juce::TemporaryFile file;
+    EXPECT_TRUE (file.getFile().replaceWithText ("x"));
+    EXPECT_EQ (file.getFile().loadFileAsString(), "x");
+    EXPECT_GE (counter.inputOutputCalls(), 4u); // opened and written, opened and read
+
+    // Another thread counting while this one locks sees nothing.
+    std::atomic<int> step { 0 };
+    std::size_t seenByOtherThread = 99;
+    std::thread other ([&]
+    {
+        const BlockingCallCounter otherCounter;
+        step = 1;
+
+        while (step != 2)
+            std::this_thread::yield();
+
+        seenByOtherThread = otherCounter.locks() + otherCounter.inputOutputCalls();
+    });
+
+    while (step != 1)
+        std::this_thread::yield();
+
+    mutex.lock();
+    mutex.unlock();
+    step = 2;
+    other.join();
+    EXPECT_EQ (seenByOtherThread, 0u);
+}
+
 TEST_P (PreparedPlugin, BlocksUpToThePreparedSizeAllocateNothingAtAnySetting)
 {
-    for (const auto setting : { Setting::defaults, Setting::allLowest, Setting::allHighest, Setting::allMiddle })
+    forEveryBlock<AllocationCounter> ([] (const AllocationCounter& counter, const std::string& blocks)
+    { EXPECT_EQ (counter.allocations(), 0u) << blocks; });
+}
+
+TEST_P (PreparedPlugin, BlocksTakeNoLockAndDoNoInputOrOutputAtAnySetting)
+{
     {
-        apply (setting);
-
-        for (const auto size : { 512, 1, 7, 64, 256, 511, 0 })
-        {
-            juce::AudioBuffer<float> floats (2, size);
-            juce::AudioBuffer<double> doubles (2, size);
-            juce::AudioBuffer<float> mono (1, size);
-            fill (floats);
-            fill (doubles);
-            fill (mono);
-
-            const AllocationCounter counter;
-            processor->processBlock (floats, midi);
-            processor->processBlock (doubles, midi);
-            processor->processBlock (mono, midi);
-            EXPECT_EQ (counter.allocations(), 0u) << size << "-sample blocks, setting " << (int) setting;
-        }
+        // The controllers still go through the parser, to no mapping.
+        const juce::SpinLock::ScopedLockType lock (processor->midiLearnLock);
+        processor->midiMap.clear();
     }
+
+    forEveryBlock<BlockingCallCounter> ([] (const BlockingCallCounter& counter, const std::string& blocks)
+    {
+        EXPECT_EQ (counter.locks(), 0u) << blocks;
+        EXPECT_EQ (counter.inputOutputCalls(), 0u) << blocks;
+    });
+}
+
+TEST_P (PreparedPlugin, ALearntControllerLocksOnlyInJucesNotificationOfItsParameter)
+{
+    // Setting a parameter takes its listeners' lock and, when the value
+    // changes, the value tree adapter's: JUCE's, and the host is notified
+    // through them. Nothing else on the way may lock.
+    const auto learntMessages = 3 * (std::size_t) std::count_if (midi.begin(), midi.end(), [] (const auto& event)
+    {
+        const auto message = event.getMessage();
+        return message.isController() && message.getControllerNumber() == 21;
+    });
+
+    forEveryBlock<BlockingCallCounter> ([learntMessages] (const BlockingCallCounter& counter, const std::string& blocks)
+    {
+        EXPECT_GE (counter.locks(), learntMessages) << blocks;
+        EXPECT_LE (counter.locks(), 2 * learntMessages) << blocks;
+        EXPECT_EQ (counter.inputOutputCalls(), 0u) << blocks;
+    });
 }
 
 TEST_P (PreparedPlugin, ALongBlockGrowsTheWorkBufferOnceAndNeverAgain)
