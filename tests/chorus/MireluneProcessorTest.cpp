@@ -37,11 +37,13 @@ namespace
             set ("ChoWetAmount", wet);
             set ("ChoAsym", asymmetry);
 
-            const auto stored = [this] (const char* id) { return (double) processor.valueTreeState.getRawParameterValue (id)->load(); };
+            const auto stored = [this] (const char* id) { return ProcessorDriving::rawValue (processor, id); };
             return { sine, stereo, stored ("ChoLfoFreq"), stored ("ChoDepth"), stored ("ChoWetAmount"),
                      std::clamp (stored ("ChoAsym"), 0.45, 0.8) };
         }
 
+        /** Noise of single-precision values, so that the float and the double
+            entry points are fed the very same samples. */
         template <typename Sample>
         static juce::AudioBuffer<Sample> noise (int channels, int length, unsigned seed)
         {

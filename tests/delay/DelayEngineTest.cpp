@@ -1,8 +1,8 @@
 #include "AllocationCounter.h"
 #include "KestruneAudioProcessor.h"
+#include "support/ProcessorDriving.h"
 
 #include <gtest/gtest.h>
-#include <random>
 
 using namespace kestrune;
 
@@ -212,17 +212,9 @@ namespace
         }
     };
 
-    juce::AudioBuffer<double> noise (int channels, int samples, unsigned seed = 3)
+    juce::AudioBuffer<double> noise (int channels, int samples)
     {
-        std::mt19937 generator (seed);
-        std::uniform_real_distribution<double> uniform (-0.8, 0.8);
-        juce::AudioBuffer<double> buffer (channels, samples);
-
-        for (int c = 0; c < channels; ++c)
-            for (int i = 0; i < samples; ++i)
-                buffer.setSample (c, i, uniform (generator));
-
-        return buffer;
+        return ProcessorDriving::noise (channels, samples, 3, 0.8);
     }
 
     DelayEngine preparedEngine (double sampleRate = 48000.0)

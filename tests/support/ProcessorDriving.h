@@ -33,11 +33,11 @@ namespace ProcessorDriving
         return (double) processor.valueTreeState.getRawParameterValue (paramID)->load();
     }
 
-    /** Uniform noise in [-1, 1), the same for the same seed. */
-    inline juce::AudioBuffer<double> noise (int channels, int length, unsigned seed)
+    /** Uniform noise in [-amplitude, amplitude), the same for the same seed. */
+    inline juce::AudioBuffer<double> noise (int channels, int length, unsigned seed, double amplitude = 1.0)
     {
         std::mt19937 generator (seed);
-        std::uniform_real_distribution<double> uniform (-1.0, 1.0);
+        std::uniform_real_distribution<double> uniform (-amplitude, amplitude);
         juce::AudioBuffer<double> buffer (channels, length);
 
         for (int c = 0; c < channels; ++c)
