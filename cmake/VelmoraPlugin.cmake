@@ -69,6 +69,9 @@ function(velmora_add_plugin)
     set(code ${ARG_PRODUCT}Code)
     set_property(GLOBAL APPEND PROPERTY VELMORA_PLUGINS ${ARG_PRODUCT})
     set_property(GLOBAL APPEND PROPERTY VELMORA_PLUGIN_PROCESSORS ${ARG_PROCESSOR})
+    # The folder is where the tests (tests/<folder name>/) and the artwork tool
+    # (artwork/<Name>PanelArtwork.cpp beside <Name>PanelLayout.h) find the rest.
+    set_property(GLOBAL APPEND PROPERTY VELMORA_PLUGIN_FOLDERS "${folder}")
 
     # Factory presets: readable XML in presets/, packed as plug-in states.
     if(ARG_PRESETS)

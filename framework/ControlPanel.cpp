@@ -6,7 +6,6 @@
 
 namespace
 {
-    constexpr float labelFontScale = 1.53f;
     constexpr int knobDragPixelsForFullRange = 250;
     constexpr int valueBubbleHoverMs = 2000;
 
@@ -106,7 +105,7 @@ void ControlPanel::setupRadioPair (CustomButton& first, CustomButton& second, in
 void ControlPanel::setupLabel (juce::Label& label, float size, const juce::String& text)
 {
     label.setBorderSize (juce::BorderSize<int>());
-    label.setFont (labelFont (size * labelFontScale));
+    label.setFont (labelFont (PanelLayout::labelFontHeight (size)));
     label.setJustificationType (juce::Justification::centred);
     label.setColour (juce::Label::textColourId, juce::Colour (0xFF000000));
     label.setColour (juce::Label::backgroundColourId, juce::Colour (0x00000000));
@@ -116,7 +115,7 @@ void ControlPanel::setupLabel (juce::Label& label, float size, const juce::Strin
 
 void ControlPanel::rescaleLabelFont (juce::Label& label, float size) const
 {
-    label.setFont (labelFont ((float) juce::roundToInt (designScale().y * (size * labelFontScale))));
+    label.setFont (labelFont ((float) juce::roundToInt (designScale().y * PanelLayout::labelFontHeight (size))));
 }
 
 void ControlPanel::setupSyncedKnobPair (SyncedKnobPair& pair, float labelSize)

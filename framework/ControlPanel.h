@@ -2,6 +2,7 @@
 
 #include "CustomButton.h"
 #include "CustomSlider.h"
+#include "PanelLayout.h"
 #include "PluginLookAndFeel.h"
 #include "PluginProcessor.h"
 
@@ -12,7 +13,7 @@
     labels, the zoom-hint area, and the rule that scales the panel's design
     layout to its current size. Each plug-in's SynthInterface derives from it,
     declares its controls, attachments and labels, and lays them out in
-    resized() with scaledFromDesign(). */
+    resized() with scaledFromDesign() from the rows of its layout table. */
 class ControlPanel : public juce::Component
 {
 public:
@@ -24,12 +25,6 @@ public:
 protected:
     using SliderAttachment = juce::AudioProcessorValueTreeState::SliderAttachment;
     using ButtonAttachment = juce::AudioProcessorValueTreeState::ButtonAttachment;
-
-    // Sizes in design units, shared by every panel's layout table.
-    static constexpr float knobSize = 80.0f;
-    static constexpr float buttonHeight = 48.012f;
-    static constexpr float zoomHintWidth = 138.961f;
-    static constexpr float zoomHintHeight = 13.499f;
 
     /** A rotary knob dragged vertically or horizontally, without a text box,
         with the value bubble, attached to the parameter. */

@@ -1,5 +1,6 @@
 #include "MireluneAudioProcessor.h"
 #include "MireluneAudioProcessorEditor.h"
+#include "MirelunePanelLayout.h"
 
 #include "ParameterFactory.h"
 #include "ValueTexts.h"
@@ -13,7 +14,7 @@ namespace mirelune
         const PluginDescriptor mireluneDescriptor {
             .name = VELMORA_PLUGIN_NAME,
             .productName = "Mirelune",
-            .geometry = standardPanelGeometry,
+            .geometry = MirelunePanelLayout::geometry,
             .buildDate = __DATE__,
             .patchExtension = "mirelu",
             .folderWord = "MIRELUNE",

@@ -1,11 +1,13 @@
 #include "SynthInterface.h"
+#include "MirelunePanelLayout.h"
 
 namespace mirelune
 {
     namespace
     {
+        namespace layout = MirelunePanelLayout;
+
         const juce::Colour buttonOnColour { 0xFFFFFF00 };
-        constexpr float buttonWidth = 152.514f;
     }
 
     SynthInterface::SynthInterface (MireluneAudioProcessor& processorToUse)
@@ -37,13 +39,13 @@ namespace mirelune
 
     void SynthInterface::resized()
     {
-        rateKnob.setBounds (scaledFromDesign ({ 353.066f, 468.389f, knobSize, knobSize }));
-        depthKnob.setBounds (scaledFromDesign ({ 542.065f, 468.389f, knobSize, knobSize }));
-        wetKnob.setBounds (scaledFromDesign ({ 542.065f, 303.389f, knobSize, knobSize }));
-        asymmetryKnob.setBounds (scaledFromDesign ({ 353.066f, 303.389f, knobSize, knobSize }));
-        sinusButton.setBounds (scaledFromDesign ({ 36.13f, 319.383f, buttonWidth, buttonHeight }));
-        triangleButton.setBounds (scaledFromDesign ({ 36.13f, 401.883f, buttonWidth, buttonHeight }));
-        stereoButton.setBounds (scaledFromDesign ({ 36.13f, 484.383f, buttonWidth, buttonHeight }));
-        zoomHintLabel.setBounds (scaledFromDesign ({ 542.532f, 21.072f, zoomHintWidth, zoomHintHeight }));
+        rateKnob.setBounds (scaledFromDesign (layout::rateKnob));
+        depthKnob.setBounds (scaledFromDesign (layout::depthKnob));
+        wetKnob.setBounds (scaledFromDesign (layout::wetKnob));
+        asymmetryKnob.setBounds (scaledFromDesign (layout::asymmetryKnob));
+        sinusButton.setBounds (scaledFromDesign (layout::sinusButton));
+        triangleButton.setBounds (scaledFromDesign (layout::triangleButton));
+        stereoButton.setBounds (scaledFromDesign (layout::stereoButton));
+        zoomHintLabel.setBounds (scaledFromDesign (layout::zoomHint));
     }
 } // namespace mirelune

@@ -1,5 +1,6 @@
 #include "KestruneAudioProcessor.h"
 #include "KestruneAudioProcessorEditor.h"
+#include "KestrunePanelLayout.h"
 
 #include "ParameterFactory.h"
 #include "TempoDivisions.h"
@@ -15,7 +16,7 @@ namespace kestrune
         const PluginDescriptor kestruneDescriptor {
             .name = VELMORA_PLUGIN_NAME,
             .productName = "Kestrune",
-            .geometry = standardPanelGeometry,
+            .geometry = KestrunePanelLayout::geometry,
             .buildDate = __DATE__,
             .patchExtension = "kestru",
             .folderWord = "KESTRUNE",

@@ -1,10 +1,12 @@
 #include "SynthInterface.h"
+#include "KestrunePanelLayout.h"
 
 namespace kestrune
 {
     namespace
     {
-        constexpr float rangeLabelSize = 20.0f;
+        namespace layout = KestrunePanelLayout;
+
         const juce::Colour stereoOnColour { 0xFFFFFF00 };
         const juce::Colour syncOnColour { 0xFFFFA500 };
     }
@@ -29,7 +31,7 @@ namespace kestrune
         setupButton (stereoButton, stereoAttachment, "DelayStereo", "STEREO", stereoOnColour);
         setupButton (syncButton, syncAttachment, "DelaySync", "SYNC", syncOnColour);
 
-        setupSyncedKnobPair (timePair, rangeLabelSize);
+        setupSyncedKnobPair (timePair, layout::rangeLabelSize);
         setupZoomHint();
     }
 
@@ -48,17 +50,17 @@ namespace kestrune
 
     void SynthInterface::resized()
     {
-        placeSyncedKnob (timePair, { 335.447f, 282.389f, knobSize, knobSize });
-        feedbackKnob.setBounds (scaledFromDesign ({ 335.347f, 435.389f, knobSize, knobSize }));
-        mixKnob.setBounds (scaledFromDesign ({ 536.448f, 282.389f, knobSize, knobSize }));
-        flutterKnob.setBounds (scaledFromDesign ({ 536.448f, 435.389f, knobSize, knobSize }));
-        stereoButton.setBounds (scaledFromDesign ({ 50.449f, 298.383f, 152.514f, buttonHeight }));
-        syncButton.setBounds (scaledFromDesign ({ 50.449f, 451.383f, 152.514f, buttonHeight }));
-        rangeMinLabel.setBounds (scaledFromDesign ({ 265.55f, 332.176f, 57.047f, 19.492f }));
-        rangeMaxLabel.setBounds (scaledFromDesign ({ 424.049f, 332.176f, 57.047f, 19.492f }));
-        zoomHintLabel.setBounds (scaledFromDesign ({ 536.416f, 21.072f, zoomHintWidth, zoomHintHeight }));
+        placeSyncedKnob (timePair, layout::timeKnob);
+        feedbackKnob.setBounds (scaledFromDesign (layout::feedbackKnob));
+        mixKnob.setBounds (scaledFromDesign (layout::mixKnob));
+        flutterKnob.setBounds (scaledFromDesign (layout::flutterKnob));
+        stereoButton.setBounds (scaledFromDesign (layout::stereoButton));
+        syncButton.setBounds (scaledFromDesign (layout::syncButton));
+        rangeMinLabel.setBounds (scaledFromDesign (layout::rangeMinLabel));
+        rangeMaxLabel.setBounds (scaledFromDesign (layout::rangeMaxLabel));
+        zoomHintLabel.setBounds (scaledFromDesign (layout::zoomHint));
 
-        rescaleLabelFont (rangeMinLabel, rangeLabelSize);
-        rescaleLabelFont (rangeMaxLabel, rangeLabelSize);
+        rescaleLabelFont (rangeMinLabel, layout::rangeLabelSize);
+        rescaleLabelFont (rangeMaxLabel, layout::rangeLabelSize);
     }
 } // namespace kestrune

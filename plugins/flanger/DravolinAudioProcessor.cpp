@@ -1,5 +1,6 @@
 #include "DravolinAudioProcessor.h"
 #include "DravolinAudioProcessorEditor.h"
+#include "DravolinPanelLayout.h"
 
 #include "ParameterFactory.h"
 #include "ValueTexts.h"
@@ -13,7 +14,7 @@ namespace dravolin
         const PluginDescriptor dravolinDescriptor {
             .name = VELMORA_PLUGIN_NAME,
             .productName = "Dravolin",
-            .geometry = standardPanelGeometry,
+            .geometry = DravolinPanelLayout::geometry,
             .buildDate = __DATE__,
             .patchExtension = "dravolin",
             .folderWord = "DRAVOLIN",

@@ -1,11 +1,13 @@
 #include "SynthInterface.h"
+#include "DravolinPanelLayout.h"
 
 namespace dravolin
 {
     namespace
     {
+        namespace layout = DravolinPanelLayout;
+
         const juce::Colour buttonOnColour { 0xFFFFFF00 };
-        constexpr float buttonWidth = 152.514f;
     }
 
     SynthInterface::SynthInterface (DravolinAudioProcessor& processorToUse)
@@ -39,14 +41,14 @@ namespace dravolin
 
     void SynthInterface::resized()
     {
-        rateKnob.setBounds (scaledFromDesign ({ 331.623f, 309.389f, knobSize, knobSize }));
-        asymmetryKnob.setBounds (scaledFromDesign ({ 86.373f, 309.389f, knobSize, knobSize }));
-        colorKnob.setBounds (scaledFromDesign ({ 331.623f, 453.389f, knobSize, knobSize }));
-        feedbackKnob.setBounds (scaledFromDesign ({ 526.624f, 453.389f, knobSize, knobSize }));
-        wetKnob.setBounds (scaledFromDesign ({ 526.624f, 309.389f, knobSize, knobSize }));
-        sinusButton.setBounds (scaledFromDesign ({ 55.688f, 413.498f, buttonWidth, buttonHeight }));
-        triangleButton.setBounds (scaledFromDesign ({ 55.688f, 461.998f, buttonWidth, buttonHeight }));
-        stereoButton.setBounds (scaledFromDesign ({ 55.688f, 510.498f, buttonWidth, buttonHeight }));
-        zoomHintLabel.setBounds (scaledFromDesign ({ 544.09f, 21.072f, zoomHintWidth, zoomHintHeight }));
+        rateKnob.setBounds (scaledFromDesign (layout::rateKnob));
+        asymmetryKnob.setBounds (scaledFromDesign (layout::asymmetryKnob));
+        colorKnob.setBounds (scaledFromDesign (layout::colorKnob));
+        feedbackKnob.setBounds (scaledFromDesign (layout::feedbackKnob));
+        wetKnob.setBounds (scaledFromDesign (layout::wetKnob));
+        sinusButton.setBounds (scaledFromDesign (layout::sinusButton));
+        triangleButton.setBounds (scaledFromDesign (layout::triangleButton));
+        stereoButton.setBounds (scaledFromDesign (layout::stereoButton));
+        zoomHintLabel.setBounds (scaledFromDesign (layout::zoomHint));
     }
 } // namespace dravolin

@@ -1,5 +1,6 @@
 #include "SylvaranAudioProcessor.h"
 #include "SylvaranAudioProcessorEditor.h"
+#include "SylvaranPanelLayout.h"
 
 #include "ParameterFactory.h"
 #include "TempoDivisions.h"
@@ -15,18 +16,7 @@ namespace sylvaran
         const PluginDescriptor sylvaranDescriptor {
             .name = VELMORA_PLUGIN_NAME,
             .productName = "Sylvaran",
-            .geometry = {
-                .initialEditorWidth = 697,
-                .initialEditorHeight = 583,
-                .aspectRatio = 1.1954695f,
-                .minimumWidth = 348,
-                .minimumHeight = 291,
-                .maximumWidth = 1395,
-                .maximumHeight = 1167,
-                .smallestZoomWidth = 348,
-                .panelReferenceWidth = 697.798f,
-                .panelReferenceHeight = 583.702f,
-            },
+            .geometry = SylvaranPanelLayout::geometry,
             .buildDate = __DATE__,
             .patchExtension = "sylvaran",
             .folderWord = "SYLVARAN",

@@ -1,10 +1,12 @@
 #include "SynthInterface.h"
+#include "SylvaranPanelLayout.h"
 
 namespace sylvaran
 {
     namespace
     {
-        constexpr float rangeLabelSize = 20.0f;
+        namespace layout = SylvaranPanelLayout;
+
         const juce::Colour stereoOnColour { 0xFFFFFF00 };
         const juce::Colour syncOnColour { 0xFFFFA500 };
     }
@@ -34,7 +36,7 @@ namespace sylvaran
         setupButton (stereoButton, stereoAttachment, "PhaseStereo", "STEREO", stereoOnColour);
         setupButton (syncButton, syncAttachment, "PhaseSync", "SYNC", syncOnColour);
 
-        setupSyncedKnobPair (ratePair, rangeLabelSize);
+        setupSyncedKnobPair (ratePair, layout::rangeLabelSize);
         setupZoomHint();
     }
 
@@ -55,19 +57,19 @@ namespace sylvaran
 
     void SynthInterface::resized()
     {
-        colorKnob.setBounds (scaledFromDesign ({ 307.682f, 451.389f, knobSize, knobSize }));
-        asymmetryKnob.setBounds (scaledFromDesign ({ 86.182f, 307.389f, knobSize, knobSize }));
-        stagesKnob.setBounds (scaledFromDesign ({ 307.682f, 307.389f, knobSize, knobSize }));
-        placeSyncedKnob (ratePair, { 517.182f, 307.389f, knobSize, knobSize });
-        wetKnob.setBounds (scaledFromDesign ({ 86.182f, 451.389f, knobSize, knobSize }));
-        spreadKnob.setBounds (scaledFromDesign ({ 517.182f, 451.389f, knobSize, knobSize }));
-        stereoButton.setBounds (scaledFromDesign ({ 51.747f, 198.497f, 150.514f, buttonHeight }));
-        syncButton.setBounds (scaledFromDesign ({ 213.747f, 198.497f, 112.235f, buttonHeight }));
-        rangeMinLabel.setBounds (scaledFromDesign ({ 457.419f, 354.151f, 47.539f, 19.479f }));
-        rangeMaxLabel.setBounds (scaledFromDesign ({ 600.357f, 354.151f, 47.539f, 19.479f }));
-        zoomHintLabel.setBounds (scaledFromDesign ({ 535.148f, 19.072f, zoomHintWidth, zoomHintHeight }));
+        colorKnob.setBounds (scaledFromDesign (layout::colorKnob));
+        asymmetryKnob.setBounds (scaledFromDesign (layout::asymmetryKnob));
+        stagesKnob.setBounds (scaledFromDesign (layout::stagesKnob));
+        placeSyncedKnob (ratePair, layout::rateKnob);
+        wetKnob.setBounds (scaledFromDesign (layout::wetKnob));
+        spreadKnob.setBounds (scaledFromDesign (layout::spreadKnob));
+        stereoButton.setBounds (scaledFromDesign (layout::stereoButton));
+        syncButton.setBounds (scaledFromDesign (layout::syncButton));
+        rangeMinLabel.setBounds (scaledFromDesign (layout::rangeMinLabel));
+        rangeMaxLabel.setBounds (scaledFromDesign (layout::rangeMaxLabel));
+        zoomHintLabel.setBounds (scaledFromDesign (layout::zoomHint));
 
-        rescaleLabelFont (rangeMinLabel, rangeLabelSize);
-        rescaleLabelFont (rangeMaxLabel, rangeLabelSize);
+        rescaleLabelFont (rangeMinLabel, layout::rangeLabelSize);
+        rescaleLabelFont (rangeMaxLabel, layout::rangeLabelSize);
     }
 } // namespace sylvaran

@@ -1,5 +1,6 @@
 #include "CorvessaAudioProcessor.h"
 #include "CorvessaAudioProcessorEditor.h"
+#include "CorvessaPanelLayout.h"
 
 #include "ParameterFactory.h"
 #include "ValueTexts.h"
@@ -14,7 +15,7 @@ namespace corvessa
         const PluginDescriptor corvessaDescriptor {
             .name = VELMORA_PLUGIN_NAME,
             .productName = "Corvessa",
-            .geometry = standardPanelGeometry,
+            .geometry = CorvessaPanelLayout::geometry,
             .buildDate = __DATE__,
             .patchExtension = "corv",
             .folderWord = "CORVESSA",

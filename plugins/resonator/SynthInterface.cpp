@@ -1,7 +1,10 @@
 #include "SynthInterface.h"
+#include "CorvessaPanelLayout.h"
 
 namespace corvessa
 {
+    namespace layout = CorvessaPanelLayout;
+
     SynthInterface::SynthInterface (CorvessaAudioProcessor& processorToUse)
         : ControlPanel (processorToUse),
           lowGainKnob (processorToUse, "ResLowGain"),
@@ -23,12 +26,11 @@ namespace corvessa
 
     void SynthInterface::resized()
     {
-        // The four lower knobs stand 166 design units apart on one row.
-        lowGainKnob.setBounds (scaledFromDesign ({ 57.008f, 432.389f, knobSize, knobSize }));
-        midGainKnob.setBounds (scaledFromDesign ({ 223.008f, 432.389f, knobSize, knobSize }));
-        highGainKnob.setBounds (scaledFromDesign ({ 389.008f, 432.389f, knobSize, knobSize }));
-        dryWetKnob.setBounds (scaledFromDesign ({ 555.008f, 432.389f, knobSize, knobSize }));
-        patternKnob.setBounds (scaledFromDesign ({ 307.007f, 261.389f, knobSize, knobSize }));
-        zoomHintLabel.setBounds (scaledFromDesign ({ 527.974f, 24.072f, zoomHintWidth, zoomHintHeight }));
+        lowGainKnob.setBounds (scaledFromDesign (layout::lowGainKnob));
+        midGainKnob.setBounds (scaledFromDesign (layout::midGainKnob));
+        highGainKnob.setBounds (scaledFromDesign (layout::highGainKnob));
+        dryWetKnob.setBounds (scaledFromDesign (layout::dryWetKnob));
+        patternKnob.setBounds (scaledFromDesign (layout::patternKnob));
+        zoomHintLabel.setBounds (scaledFromDesign (layout::zoomHint));
     }
 } // namespace corvessa

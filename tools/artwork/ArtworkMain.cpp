@@ -1,5 +1,5 @@
-// Draws the knob bitmap and the five panels' pictures into the source tree,
-// and checks that the save icon is an SVG drawing JUCE can read.
+// Draws the knob bitmap and every plug-in's panel picture into the source
+// tree, and checks that the save icon is an SVG drawing JUCE can read.
 //
 // usage: velmora-artwork <repository root> [--preview <folder>]
 //
@@ -9,16 +9,9 @@
 // folder, for a person to judge; those are not committed.
 
 #include "ArtworkFonts.h"
-#include "ChorusPanelArtwork.h"
-#include "DelayPanelArtwork.h"
-#include "FlangerPanelArtwork.h"
 #include "KnobArtwork.h"
+#include "PanelArtworkFamily.h"
 #include "PanelPreview.h"
-#include "PhaserPanelArtwork.h"
-#include "ResonatorPanelArtwork.h"
-
-#include <memory>
-#include <vector>
 
 namespace
 {
@@ -54,7 +47,7 @@ namespace
         const auto cornerWidth = 700, cornerHeight = 560;
 
         return folder.createDirectory()
-            && writePng (preview.render (1.0f, PanelLayout::knobStartAngle, false), folder.getChildFile ("editor-minimum.png"))
+            && writePng (preview.render (1.0f, PanelArtworkLayout::knobStartAngle, false), folder.getChildFile ("editor-minimum.png"))
             && writePng (preview.render (1.0f, middleAngle, true), folder.getChildFile ("editor-middle.png"))
             && writePng (doubleSize, folder.getChildFile ("editor-middle-2x.png"))
             && writePng (doubleSize.getClippedImage ({ 0, 0, cornerWidth, cornerHeight }), folder.getChildFile ("editor-2x-top-left.png"))
@@ -62,13 +55,6 @@ namespace
                                                        cornerWidth, doubleSize.getHeight() - cornerHeight }),
                          folder.getChildFile ("editor-2x-bottom-right.png"));
     }
-
-    struct Panel
-    {
-        std::unique_ptr<PanelArtwork> artwork;
-        const char* folder; // of the plug-in, below plugins/
-        const char* pictureName;
-    };
 }
 
 int main (int argc, char* argv[])
@@ -107,32 +93,29 @@ int main (int argc, char* argv[])
     if (! writePng (knob, root.getChildFile ("resources/shared/rotary.png")))
         return 1;
 
-    std::vector<Panel> panels;
-    panels.push_back ({ std::make_unique<PhaserPanelArtwork> (fonts), "phaser", "phasorlayout.png" });
-    panels.push_back ({ std::make_unique<DelayPanelArtwork> (fonts), "delay", "kestrune.png" });
-    panels.push_back ({ std::make_unique<ChorusPanelArtwork> (fonts), "chorus", "chorus.png" });
-    panels.push_back ({ std::make_unique<FlangerPanelArtwork> (fonts), "flanger", "dravolin.png" });
-    panels.push_back ({ std::make_unique<ResonatorPanelArtwork> (fonts), "resonator", "corvessa.png" });
-
     const auto previewFolder = argc == 4 ? cwd.getChildFile (argv[3]) : juce::File();
+    const auto& panels = PanelArtworkFamily::members();
 
     for (const auto& panel : panels)
     {
-        const auto picture = panel.artwork->render();
-        const auto resources = root.getChildFile ("plugins").getChildFile (panel.folder).getChildFile ("resources");
+        const auto artwork = panel.create (fonts);
+        const auto& layout = artwork->getLayout();
+        const auto picture = artwork->render();
+        const auto pluginFolder = root.getChildFile (panel.folder);
+        const auto resources = pluginFolder.getChildFile ("resources");
 
-        if (! resources.createDirectory() || ! writePng (picture, resources.getChildFile (panel.pictureName)))
+        if (! resources.createDirectory() || ! writePng (picture, resources.getChildFile (layout.pictureName)))
             return 1;
 
         if (previewFolder == juce::File())
             continue;
 
-        const PanelPreview preview { fonts, panel.artwork->getLayout(), picture, knob, *saveIcon };
+        const PanelPreview preview { fonts, layout, picture, knob, *saveIcon };
 
-        if (! writeEditorPreviews (previewFolder.getChildFile (panel.folder), preview))
+        if (! writeEditorPreviews (previewFolder.getChildFile (pluginFolder.getFileName()), preview))
             return 1;
 
-        // The knob and the save button are the same in every editor: show them once, on the phaser's metal.
+        // The knob and the save button are the same in every editor: show them once, on the first panel's metal.
         if (&panel == &panels.front()
             && ! (writePng (preview.renderKnobCloseUp (4), previewFolder.getChildFile ("knob-4x.png"))
                   && writePng (preview.renderSaveButtonCloseUp (4), previewFolder.getChildFile ("save-button-4x.png"))))

@@ -3,7 +3,7 @@
 #include "KnobRing.h"
 #include "Lettering.h"
 
-void KnobLegends::paint (juce::Graphics& g, const ArtworkFonts& fonts, const PanelLayout& layout)
+void KnobLegends::paint (juce::Graphics& g, const ArtworkFonts& fonts, const PanelArtworkLayout& layout)
 {
     using Lettering::Anchor;
     const auto captionFont = Lettering::withCapHeight (fonts.caption (10.0f), captionCapHeight);

@@ -23,8 +23,8 @@ void KnobRing::paint (juce::Graphics& g, juce::Point<float> centre, int detents,
     for (int i = 0; i < detents; ++i)
     {
         const auto isEnd = i == 0 || i == detents - 1;
-        const auto angle = PanelLayout::knobStartAngle
-                         + (PanelLayout::knobEndAngle - PanelLayout::knobStartAngle) * (float) i / (float) (detents - 1);
+        const auto angle = PanelArtworkLayout::knobStartAngle
+                         + (PanelArtworkLayout::knobEndAngle - PanelArtworkLayout::knobStartAngle) * (float) i / (float) (detents - 1);
         const juce::Line<float> mark { centre.getPointOnCircumference (knobRadius + 2.3f, angle),
                                        centre.getPointOnCircumference (ringRadius - 1.8f, angle) };
         g.setColour (isEnd ? juce::Colour (0xfff0f0f0) : juce::Colour (0xffb4b7bc));

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "KnobArtwork.h"
-#include "PanelLayout.h"
+#include "PanelArtworkLayout.h"
 
 /** The black bezel a knob turns in, with its scale marks: one per step of a
     stepped knob, else eleven. */

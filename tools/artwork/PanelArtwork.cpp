@@ -7,7 +7,7 @@
 #include "PanelBorder.h"
 #include "PanelScrews.h"
 
-PanelArtwork::PanelArtwork (const ArtworkFonts& fontsToUse, const PanelLayout& layoutToDraw, Design designToUse)
+PanelArtwork::PanelArtwork (const ArtworkFonts& fontsToUse, const PanelArtworkLayout& layoutToDraw, Design designToUse)
     : fonts (fontsToUse), layout (layoutToDraw), design (std::move (designToUse)), toPixels (layout.designToPicture())
 {
 }

@@ -3,7 +3,7 @@
 #include "ArtworkFonts.h"
 #include "EmblemFrame.h"
 #include "EngravedDivider.h"
-#include "PanelLayout.h"
+#include "PanelArtworkLayout.h"
 #include "PanelTitle.h"
 
 #include <vector>
@@ -27,19 +27,19 @@ public:
         EmblemFrame emblem;
     };
 
-    PanelArtwork (const ArtworkFonts& fonts, const PanelLayout& layout, Design design);
+    PanelArtwork (const ArtworkFonts& fonts, const PanelArtworkLayout& layout, Design design);
     virtual ~PanelArtwork() = default;
 
     juce::Image render() const;
 
-    const PanelLayout& getLayout() const { return layout; }
+    const PanelArtworkLayout& getLayout() const { return layout; }
 
 protected:
     /** Paints the emblem inside the glass of design.emblem, in design units. */
     virtual void paintEmblemFigure (juce::Graphics& g) const = 0;
 
     const ArtworkFonts& fonts;
-    const PanelLayout& layout;
+    const PanelArtworkLayout& layout;
     const Design design;
     const juce::AffineTransform toPixels;
 };

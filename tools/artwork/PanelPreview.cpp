@@ -26,8 +26,8 @@ namespace
 
 juce::Image PanelPreview::render (float scale, float knobAngle, bool buttonsOn) const
 {
-    const auto width = juce::roundToInt ((float) layout.editorWidth() * scale);
-    const auto panelHeight = juce::roundToInt ((float) (int) layout.referenceHeight * scale);
+    const auto width = juce::roundToInt ((float) layout.geometry.initialEditorWidth * scale);
+    const auto panelHeight = juce::roundToInt ((float) layout.geometry.initialEditorHeight * scale);
     juce::Image image (juce::Image::RGB, width, panelHeight + topBarHeight, true);
     juce::Graphics g (image);
     g.fillAll (juce::Colours::black);
@@ -40,8 +40,8 @@ juce::Image PanelPreview::render (float scale, float knobAngle, bool buttonsOn) 
     g.setOrigin ({ 0, topBarHeight });
     g.drawImage (panelPicture, juce::Rectangle<float> ((float) width, (float) panelHeight), juce::RectanglePlacement::stretchToFit);
 
-    const auto sx = (float) width / layout.referenceWidth;
-    const auto sy = (float) panelHeight / layout.referenceHeight;
+    const auto sx = (float) width / layout.referenceWidth();
+    const auto sy = (float) panelHeight / layout.referenceHeight();
 
     for (const auto& k : layout.knobs)
     {
@@ -63,7 +63,7 @@ juce::Image PanelPreview::render (float scale, float knobAngle, bool buttonsOn) 
     if (const auto& labels = layout.rangeLabels)
     {
         g.setColour (juce::Colours::black);
-        g.setFont (fonts.small ((float) juce::roundToInt (sy * PanelLayout::labelFontHeight)));
+        g.setFont (fonts.small ((float) juce::roundToInt (sy * labels->fontHeight)));
         const auto startBox = scaled (labels->start, sx, sy), endBox = scaled (labels->end, sx, sy);
         const auto lines = [&g] (juce::Rectangle<int> box) { return juce::jmax (1, (int) ((float) box.getHeight() / g.getCurrentFont().getHeight())); };
         g.drawFittedText (buttonsOn ? labels->syncedStart : labels->freeStart, startBox, juce::Justification::centred, lines (startBox), 0.0f);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ArtworkFonts.h"
-#include "PanelLayout.h"
+#include "PanelArtworkLayout.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -12,13 +12,13 @@
 struct PanelPreview
 {
     const ArtworkFonts& fonts;
-    const PanelLayout& layout;
+    const PanelArtworkLayout& layout;
     const juce::Image& panelPicture;
     const juce::Image& knob;
     const juce::Drawable& saveIcon;
 
-    /** The editor at scale times its default size (the panel's reference size
-        in whole pixels, under the 40-pixel top bar). With buttonsOn every
+    /** The editor at scale times its default size (under the 40-pixel top
+        bar). With buttonsOn every
         button is lit but the later ones of a radio group, and the range
         labels show their synced texts. */
     juce::Image render (float scale, float knobAngle, bool buttonsOn) const;

@@ -1,22 +1,21 @@
 #pragma once
 
-#include <juce_graphics/juce_graphics.h>
+#include "PanelGeometry.h"
+#include "PanelLayout.h"
 
 #include <optional>
 #include <vector>
 
-/** Where a panel places its controls, in design units, and the pixel size of
-    its picture: the picture is drawn around exactly these boxes, and the
-    previews put the widgets on them. */
-struct PanelLayout
+/** What a panel's picture draws around the rows of its layout table, and
+    the picture's pixel size: a caption, a ring and range marks for each knob,
+    a field for each button. The boxes are the plug-in's own layout rows, so
+    the picture always stands under the widgets the panel places; the
+    previews put the widgets on the same boxes. */
+struct PanelArtworkLayout
 {
     /** The knob turns from 1.2 pi to 2.8 pi, clockwise from 12 o'clock. */
     static constexpr float knobStartAngle = 1.2f * juce::MathConstants<float>::pi;
     static constexpr float knobEndAngle = 2.8f * juce::MathConstants<float>::pi;
-    static constexpr float knobSize = 80.0f;
-
-    /** The height of the font the phaser and delay panels give their range labels (20 x 1.53). */
-    static constexpr float labelFontHeight = 30.599998f;
 
     struct Knob
     {
@@ -40,6 +39,7 @@ struct PanelLayout
     struct RangeLabels
     {
         juce::Rectangle<float> start, end;
+        float fontHeight; // unscaled, as the panel gives it
         const char* freeStart;
         const char* freeEnd;
         const char* syncedStart;
@@ -61,23 +61,28 @@ struct PanelLayout
         keep clear of neighbouring knobs' ends and of the border. */
     static constexpr RangeLine besideScaleEnds { 62.0f, 19.479f, 23.0f, 42.0f };
 
-    float referenceWidth;
-    float referenceHeight;
+    /** The range line of a panel whose range labels stand beside the given knob. */
+    static RangeLine besideRangeLabels (juce::Rectangle<float> knob, const RangeLabels& labels, float inset)
+    {
+        return { labels.start.getY() - knob.getY(), labels.start.getHeight(), labels.fontHeight, inset };
+    }
+
+    const PanelGeometry& geometry; // the panel's reference size and its editor's default size
+    const char* pictureName;       // in the plug-in's resources/
     int pictureWidth;
     int pictureHeight;
     std::vector<Knob> knobs;
     std::vector<Button> buttons;
     RangeLine rangeLine;
     std::optional<RangeLabels> rangeLabels;
-    juce::Rectangle<float> zoomHint;
+
+    float referenceWidth() const { return geometry.panelReferenceWidth; }
+    float referenceHeight() const { return geometry.panelReferenceHeight; }
 
     juce::AffineTransform designToPicture() const
     {
-        return juce::AffineTransform::scale ((float) pictureWidth / referenceWidth, (float) pictureHeight / referenceHeight);
+        return juce::AffineTransform::scale ((float) pictureWidth / referenceWidth(), (float) pictureHeight / referenceHeight());
     }
 
-    juce::Rectangle<float> area() const { return { 0.0f, 0.0f, referenceWidth, referenceHeight }; }
-
-    /** The editor's default width: the reference width in whole pixels. */
-    int editorWidth() const { return (int) referenceWidth; }
+    juce::Rectangle<float> area() const { return { 0.0f, 0.0f, referenceWidth(), referenceHeight() }; }
 };
