@@ -94,11 +94,27 @@ namespace
         return (int) (controllerValue / (double) maximum * 100.0 + 0.5) / 100.0;
     }
 
-    std::string productName (const testing::TestParamInfo<HostedPlugin>& info) { return info.param.product; }
+    std::string productName (const testing::TestParamInfo<HostedPlugin>& info) { return info.param.product.toStdString(); }
 
     struct HostedPluginTest : testing::TestWithParam<HostedPlugin>
     {
         const HostedPlugin& plugin = GetParam();
+        const HostedPlugin::Effect& effect = plugin.effect != nullptr ? *plugin.effect : noEffect;
+
+        // A new plug-in fails every case here until the table has its row.
+        void SetUp() override
+        {
+            ASSERT_NE (plugin.effect, nullptr) << plugin.product << " has no row in tests/host/HostedPlugins.cpp";
+        }
+
+        const HostedPlugin::Description& inProcess() const
+        {
+            const auto& description = plugin.inProcess();
+            EXPECT_EQ (description.error, "") << plugin.product;
+            return description;
+        }
+
+        static inline const HostedPlugin::Effect noEffect {};
 
         std::unique_ptr<juce::AudioPluginInstance> load()
         {
@@ -132,24 +148,26 @@ TEST_P (HostedPluginTest, DescribesItselfAsAVelmoraEffect)
     const auto description = PluginHost::describe (plugin.bundle());
     ASSERT_NE (description, nullptr) << plugin.bundle().getFullPathName();
 
-    EXPECT_EQ (description->name, plugin.name);
+    EXPECT_EQ (description->name, inProcess().name);
     EXPECT_EQ (description->manufacturerName, "Velmora");
     EXPECT_EQ (description->version, "1.1.0");
-    EXPECT_EQ (description->category, plugin.category);
+    EXPECT_EQ (description->category, effect.category);
     EXPECT_EQ (description->pluginFormatName, "VST3");
     EXPECT_FALSE (description->isInstrument);
 }
 
-TEST_P (HostedPluginTest, ShowsItsParametersInOrderWithTheirDefaultTexts)
+TEST_P (HostedPluginTest, ShowsItsParametersInOrderWithTheirDefaultTextsAsItsProcessorDoes)
 {
     const auto instance = load();
     ASSERT_NE (instance, nullptr);
+    const auto& expected = inProcess().parameters;
+    ASSERT_FALSE (expected.empty());
 
     // JUCE's VST3 client adds Bypass (there is no program parameter) and then
     // one proxy per MIDI channel and controller, through which hosts deliver
     // controllers as parameter changes.
     const auto& parameters = instance->getParameters();
-    const auto count = (int) plugin.parameters.size();
+    const auto count = (int) expected.size();
     ASSERT_EQ (parameters.size(), count + 1 + 16 * 130);
     EXPECT_EQ (parameters[count]->getName (64), "Bypass");
     EXPECT_EQ (parameters[count + 1]->getName (64), "MIDI CC 0|0");
@@ -157,9 +175,9 @@ TEST_P (HostedPluginTest, ShowsItsParametersInOrderWithTheirDefaultTexts)
 
     for (int i = 0; i < count; ++i)
     {
-        EXPECT_EQ (parameters[i]->getName (64), plugin.parameters[(size_t) i].name);
-        EXPECT_EQ (parameters[i]->getCurrentValueAsText(), plugin.parameters[(size_t) i].defaultText)
-            << plugin.parameters[(size_t) i].name;
+        EXPECT_EQ (parameters[i]->getName (64), expected[(size_t) i].name);
+        EXPECT_EQ (parameters[i]->getCurrentValueAsText(), expected[(size_t) i].defaultText)
+            << expected[(size_t) i].name;
     }
 }
 
@@ -169,13 +187,13 @@ TEST_P (HostedPluginTest, DryGivesTheStereoInputBitForBitThroughTheFloatPath)
     ASSERT_NE (renderer, nullptr);
     ASSERT_EQ (renderer->plugin().getTotalNumInputChannels(), 2);
     ASSERT_EQ (renderer->plugin().getTotalNumOutputChannels(), 2);
-    set (*renderer, plugin.wholeEffect);
-    set (*renderer, { plugin.dry });
+    set (*renderer, effect.wholeEffect);
+    set (*renderer, { effect.dry });
 
     const auto input = stereoNoise (1, 8 * 512);
     auto expected = input;
 
-    if (plugin.firstChannelToBoth)
+    if (effect.firstChannelToBoth)
         expected.copyFrom (1, 0, input, 0, 0, input.getNumSamples());
 
     EXPECT_TRUE (identical (renderer->render (input), expected));
@@ -185,7 +203,7 @@ TEST_P (HostedPluginTest, SoundsAsTheProcessorMadeInProcessDoes)
 {
     const auto renderer = loadRenderer();
     ASSERT_NE (renderer, nullptr);
-    set (*renderer, plugin.wholeEffect);
+    set (*renderer, effect.wholeEffect);
 
     const juce::TemporaryFile inputFile (".wav"), outputFile (".wav");
     const WavFile input { stereoNoise (2, (int) sampleRate), sampleRate };
@@ -194,7 +212,7 @@ TEST_P (HostedPluginTest, SoundsAsTheProcessorMadeInProcessDoes)
 
     juce::StringArray arguments { VELMORA_INPROCESS_RENDER, plugin.product, inputFile.getFile().getFullPathName(),
                                   outputFile.getFile().getFullPathName() };
-    arguments.addArray (plugin.wholeEffect);
+    arguments.addArray (effect.wholeEffect);
     juce::ChildProcess program;
     ASSERT_TRUE (program.start (arguments));
     const auto messages = program.readAllProcessOutput();
@@ -213,7 +231,7 @@ TEST_P (HostedPluginTest, ControllerInTheHostsMidiBufferDrivesTheLearntParameter
 {
     const auto instance = load();
     ASSERT_NE (instance, nullptr);
-    const juce::String id (plugin.learntParameter);
+    const juce::String id (effect.learntParameter);
 
     const auto state = pluginState ("<PARAM id=\"" + id + "\" value=\"1.0\"/><MIDI_LEARN><MAPPING CC=\"7\" ID=\""
                                     + id + "\" Domain=\"128\" Max=\"127\"/></MIDI_LEARN>");
@@ -235,7 +253,7 @@ TEST_P (HostedPluginTest, StateSavedByTheHostRestoresParametersAndMappingsInAFre
 {
     const auto original = load();
     ASSERT_NE (original, nullptr);
-    const juce::String id (plugin.learntParameter);
+    const juce::String id (effect.learntParameter);
 
     const auto mapping = pluginState ("<MIDI_LEARN><MAPPING CC=\"7\" ID=\"" + id
                                       + "\" Domain=\"128\" Max=\"100\"/></MIDI_LEARN>");
@@ -245,7 +263,9 @@ TEST_P (HostedPluginTest, StateSavedByTheHostRestoresParametersAndMappingsInAFre
     processBlockWith (*original, { juce::MidiMessage::controllerEvent (1, 7, 120) }); // raises Max to 120
 
     // Then every parameter away from its default, as a musician leaves a sound.
-    const auto count = (int) plugin.parameters.size();
+    const auto& parameters = inProcess().parameters;
+    ASSERT_FALSE (parameters.empty());
+    const auto count = (int) parameters.size();
     for (int i = 0; i < count; ++i)
         original->getParameters()[i]->setValueNotifyingHost (i % 2 == 0 ? 0.3f : 0.8f);
 
@@ -264,7 +284,7 @@ TEST_P (HostedPluginTest, StateSavedByTheHostRestoresParametersAndMappingsInAFre
 
     for (int i = 0; i < count; ++i)
         EXPECT_EQ (fresh->getParameters()[i]->getCurrentValueAsText(), original->getParameters()[i]->getCurrentValueAsText())
-            << plugin.parameters[(size_t) i].name;
+            << parameters[(size_t) i].name;
 
     // The mapping came along: CC 7 at 60 is half of the maximum 120 seen before.
     processBlockWith (*fresh, { juce::MidiMessage::controllerEvent (1, 7, 60) });
@@ -272,3 +292,17 @@ TEST_P (HostedPluginTest, StateSavedByTheHostRestoresParametersAndMappingsInAFre
 }
 
 INSTANTIATE_TEST_SUITE_P (Family, HostedPluginTest, testing::ValuesIn (hostedPlugins()), productName);
+
+TEST (HostedPluginTable, NamesOnlyPluginsThisBuildMakes)
+{
+    for (const auto& [product, effect] : effectRows())
+        EXPECT_TRUE (builtProducts().contains (product)) << product << " has a row in tests/host/HostedPlugins.cpp but no bundle";
+}
+
+TEST (HostedPluginTable, CoversTheWholeFamily)
+{
+    ASSERT_FALSE (builtProducts().isEmpty());
+
+    for (const auto& plugin : hostedPlugins())
+        EXPECT_NE (plugin.effect, nullptr) << plugin.product << " has no row in tests/host/HostedPlugins.cpp";
+}
