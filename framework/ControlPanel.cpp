@@ -133,6 +133,15 @@ void ControlPanel::placeSyncedKnob (SyncedKnobPair& pair, juce::Rectangle<float>
     shownKnob.setBounds (scaledFromDesign (design));
 }
 
+void ControlPanel::placeRangeLabels (SyncedKnobPair& pair, juce::Rectangle<float> minDesign,
+                                     juce::Rectangle<float> maxDesign, float labelSize)
+{
+    pair.rangeMinLabel.setBounds (scaledFromDesign (minDesign));
+    pair.rangeMaxLabel.setBounds (scaledFromDesign (maxDesign));
+    rescaleLabelFont (pair.rangeMinLabel, labelSize);
+    rescaleLabelFont (pair.rangeMaxLabel, labelSize);
+}
+
 void ControlPanel::updateSyncDisplay (SyncedKnobPair& pair)
 {
     const bool synced = pair.syncButton.getToggleState();

@@ -46,10 +46,6 @@ protected:
     /** A centred black label in Roboto Bold at size × 1.53 pixels. */
     void setupLabel (juce::Label&, float size, const juce::String& text);
 
-    /** Gives a label set up with the given size the font height that the
-        panel's current vertical scale calls for. Call it from resized(). */
-    void rescaleLabelFont (juce::Label&, float size) const;
-
     /** The ends of a knob's range as the two range labels show them. */
     struct RangeTexts
     {
@@ -83,6 +79,12 @@ protected:
         keeps its bounds, empty until it was once shown. Call from resized(). */
     void placeSyncedKnob (SyncedKnobPair& pair, juce::Rectangle<float> design);
 
+    /** Places the pair's range labels, set up with labelSize, and gives them
+        the font height that the panel's current vertical scale calls for.
+        Call from resized(). */
+    void placeRangeLabels (SyncedKnobPair& pair, juce::Rectangle<float> minDesign, juce::Rectangle<float> maxDesign,
+                           float labelSize);
+
     /** The invisible area near the top right that explains the zoom keys as a tooltip. */
     void setupZoomHint();
 
@@ -98,6 +100,10 @@ protected:
 
 private:
     juce::Point<float> designScale() const;
+
+    /** Gives a label set up with the given size the font height that the
+        panel's current vertical scale calls for. */
+    void rescaleLabelFont (juce::Label&, float size) const;
 
     /** Shows the knob and range texts that match the pair's SYNC button. */
     void updateSyncDisplay (SyncedKnobPair& pair);

@@ -56,11 +56,7 @@ namespace kestrune
         flutterKnob.setBounds (scaledFromDesign (layout::flutterKnob));
         stereoButton.setBounds (scaledFromDesign (layout::stereoButton));
         syncButton.setBounds (scaledFromDesign (layout::syncButton));
-        rangeMinLabel.setBounds (scaledFromDesign (layout::rangeMinLabel));
-        rangeMaxLabel.setBounds (scaledFromDesign (layout::rangeMaxLabel));
+        placeRangeLabels (timePair, layout::rangeMinLabel, layout::rangeMaxLabel, layout::rangeLabelSize);
         zoomHintLabel.setBounds (scaledFromDesign (layout::zoomHint));
-
-        rescaleLabelFont (rangeMinLabel, layout::rangeLabelSize);
-        rescaleLabelFont (rangeMaxLabel, layout::rangeLabelSize);
     }
 } // namespace kestrune

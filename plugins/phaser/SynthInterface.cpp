@@ -65,11 +65,7 @@ namespace sylvaran
         spreadKnob.setBounds (scaledFromDesign (layout::spreadKnob));
         stereoButton.setBounds (scaledFromDesign (layout::stereoButton));
         syncButton.setBounds (scaledFromDesign (layout::syncButton));
-        rangeMinLabel.setBounds (scaledFromDesign (layout::rangeMinLabel));
-        rangeMaxLabel.setBounds (scaledFromDesign (layout::rangeMaxLabel));
+        placeRangeLabels (ratePair, layout::rangeMinLabel, layout::rangeMaxLabel, layout::rangeLabelSize);
         zoomHintLabel.setBounds (scaledFromDesign (layout::zoomHint));
-
-        rescaleLabelFont (rangeMinLabel, layout::rangeLabelSize);
-        rescaleLabelFont (rangeMaxLabel, layout::rangeLabelSize);
     }
 } // namespace sylvaran

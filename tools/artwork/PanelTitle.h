@@ -13,9 +13,11 @@ struct PanelTitle
     float makerRight;    // where the maker's name ends
     float makerBaseline;
     juce::Colour ruleColour;
+    float nameCapHeight = 52.0f; // smaller for a long name, which must keep clear of the maker's name
 
     static constexpr float nameBaseline = 86.0f;
     static constexpr float descriptionBaseline = 112.0f;
+    static constexpr float makerCapHeight = 15.0f;
 
     void paint (juce::Graphics& g, const ArtworkFonts& fonts) const;
 };
