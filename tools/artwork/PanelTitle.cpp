@@ -10,10 +10,13 @@ void PanelTitle::paint (juce::Graphics& g, const ArtworkFonts& fonts) const
     const auto nameWidth = Lettering::print (g, withCapHeight (fonts.caption (10.0f), nameCapHeight), name, { left, nameBaseline }, Anchor::left, 0.06f);
 
     // The description is tracked out to the name's width.
-    const auto descriptionFont = withCapHeight (fonts.caption (10.0f), 15.5f);
-    const auto untracked = Lettering::inkWidth (descriptionFont, description);
-    const auto tracking = (nameWidth - untracked) / (descriptionFont.getHeight() * (float) (description.length() - 1));
-    Lettering::print (g, descriptionFont, description, { left, descriptionBaseline }, Anchor::left, tracking);
+    if (description.length() > 1)
+    {
+        const auto descriptionFont = withCapHeight (fonts.caption (10.0f), 15.5f);
+        const auto untracked = Lettering::inkWidth (descriptionFont, description);
+        const auto tracking = (nameWidth - untracked) / (descriptionFont.getHeight() * (float) (description.length() - 1));
+        Lettering::print (g, descriptionFont, description, { left, descriptionBaseline }, Anchor::left, tracking);
+    }
 
     const auto makerWidth = Lettering::print (g, withCapHeight (fonts.caption (10.0f), makerCapHeight), "VELMORA", { makerRight, makerBaseline }, Anchor::right, 0.3f);
     g.setColour (ruleColour);

@@ -3,7 +3,8 @@
 #include "ArtworkFonts.h"
 
 /** The lettering at the top of a panel: the product name over its
-    description at the left, both as wide as each other, and the maker's
+    description at the left, both as wide as each other (a panel whose name
+    already says what it does leaves the description empty), and the maker's
     name over a coloured rule at the right. */
 struct PanelTitle
 {

@@ -38,9 +38,12 @@ namespace
 CorvessaPanelArtwork::CorvessaPanelArtwork (const ArtworkFonts& fontsToUse)
     : PanelArtwork (fontsToUse, artworkLayout,
                     { borderRed, 1414,
-                      // The title stands over the LOW knob's ring, the maker's name under the zoom-hint area.
-                      { "CORVESSA", "FORMANT RESONATOR", layout::lowGainKnob.getCentreX() - KnobRing::radius,
-                        layout::zoomHint.getRight(), 61.0f, green.darker (0.3f) },
+                      // The title, what the effect is, stands over the LOW knob's ring, smaller than the
+                      // other panels' names so that it ends clear of the maker's name, which lies under
+                      // the zoom-hint area, centred on it.
+                      { "FORMANT RESONATOR", "", layout::lowGainKnob.getCentreX() - KnobRing::radius,
+                        layout::zoomHint.getRight(), layout::zoomHint.getCentreY() + PanelTitle::makerCapHeight / 2.0f,
+                        green.darker (0.3f), 44.0f },
                       // Between the pattern and the three bands with the mix.
                       { { 378.0f, 30.0f, layout::geometry.panelReferenceWidth - 30.0f } },
                       // Over the WET knob's column.
