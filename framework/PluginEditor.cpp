@@ -316,7 +316,16 @@ void PluginEditor::sauvegarderPatch()
 
 void PluginEditor::writePatchFile (const juce::FileChooser& chooser)
 {
-    writePatchFile (chooser.getResult());
+    auto target = chooser.getResult();
+
+    // A native dialog with a file pattern adds the extension itself; JUCE's
+    // own, which Linux gets, returns the name as typed, and a patch without
+    // the extension would never show in the list. A name the musician gave
+    // an extension of its own keeps it.
+    if (target != juce::File() && target.getFileExtension().length() <= 1)
+        target = target.withFileExtension (audioProcessor.descriptor.patchExtension);
+
+    writePatchFile (target);
 }
 
 void PluginEditor::writePatchFile (const juce::File& target)
