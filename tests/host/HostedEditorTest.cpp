@@ -126,8 +126,7 @@ TEST_P (HostedEditorOpeningTest, ChangesNoParameterTheSoundDependsOn)
     const auto instance = PluginHost::load (builtBundle (c.pair.product), 48000.0, 512, error);
     ASSERT_NE (instance, nullptr) << error;
 
-    // Every parameter away from its default, as a musician leaves a sound,
-    // then the pair in the case's combination, as automation sets it.
+    // Every parameter away from its default, as a musician leaves a sound.
     const auto own = ownParameters (*instance);
     for (size_t i = 0; i < own.size(); ++i)
         own[i]->setValueNotifyingHost (i % 2 == 0 ? 0.3f : 0.8f);
@@ -136,42 +135,53 @@ TEST_P (HostedEditorOpeningTest, ChangesNoParameterTheSoundDependsOn)
     auto* second = PluginHost::findParameter (*instance, c.pair.secondName);
     ASSERT_NE (first, nullptr);
     ASSERT_NE (second, nullptr);
-    first->setValueNotifyingHost (c.firstOn ? 1.0f : 0.0f);
-    second->setValueNotifyingHost (c.secondOn ? 1.0f : 0.0f);
-    playBlock (*instance);
 
-    auto expectedStored = storedValues (*instance);
-    ASSERT_EQ (expectedStored.size(), own.size());
-    ASSERT_EQ (first->getValue(), c.firstOn ? 1.0f : 0.0f);
-    ASSERT_EQ (second->getValue(), c.secondOn ? 1.0f : 0.0f);
-
-    // The buttons show the wave the DSP plays, SINUS or not; only the
-    // partner, which the DSP does not read, may follow them. (JUCE's client
-    // reports a change made while the editor is being built only to the
-    // edit controller, so the host's copy of the partner may lag.)
-    const juce::String mayFollow = c.pair.radioPair ? c.pair.secondName : "";
-    const auto expectedShown = hostValues (*instance, mayFollow);
-
-    if (c.pair.radioPair)
-        expectedStored[c.pair.secondID] = c.firstOn ? "0.0" : "1.0";
-
+    // JUCE's Linux client builds the first editor while a thread of its own
+    // still serves its messages, and every later one on the host's thread,
+    // which the first window hands it.
+    for (const auto* opening : { "first opening", "second opening" })
     {
-        // As a host shows it: the editor in a window of its own on the screen.
-        const std::unique_ptr<juce::AudioProcessorEditor> editor (instance->createEditorIfNeeded());
-        ASSERT_NE (editor, nullptr);
-        editor->addToDesktop (juce::ComponentPeer::windowHasTitleBar);
-        editor->setVisible (true);
-        dispatchPendingMessages();
+        SCOPED_TRACE (opening);
+
+        // The pair in the case's combination, as automation sets it.
+        first->setValueNotifyingHost (c.firstOn ? 1.0f : 0.0f);
+        second->setValueNotifyingHost (c.secondOn ? 1.0f : 0.0f);
         playBlock (*instance);
-        dispatchPendingMessages();
 
-        EXPECT_EQ (storedValues (*instance), expectedStored);
-        EXPECT_EQ (hostValues (*instance, mayFollow), expectedShown);
+        auto expectedStored = storedValues (*instance);
+        ASSERT_EQ (expectedStored.size(), own.size());
+        ASSERT_EQ (first->getValue(), c.firstOn ? 1.0f : 0.0f);
+        ASSERT_EQ (second->getValue(), c.secondOn ? 1.0f : 0.0f);
+
+        // The buttons show the wave the DSP plays, SINUS or not; only the
+        // partner, which the DSP does not read, may follow them. (JUCE's
+        // client reports a change made while the first editor is being built
+        // only to the edit controller, so the host's copy of the partner may
+        // lag.)
+        const juce::String mayFollow = c.pair.radioPair ? c.pair.secondName : "";
+        const auto expectedShown = hostValues (*instance, mayFollow);
+
+        if (c.pair.radioPair)
+            expectedStored[c.pair.secondID] = c.firstOn ? "0.0" : "1.0";
+
+        {
+            // As a host shows it: the editor in a window of its own on the screen.
+            const std::unique_ptr<juce::AudioProcessorEditor> editor (instance->createEditorIfNeeded());
+            ASSERT_NE (editor, nullptr);
+            editor->addToDesktop (juce::ComponentPeer::windowHasTitleBar);
+            editor->setVisible (true);
+            dispatchPendingMessages();
+            playBlock (*instance);
+            dispatchPendingMessages();
+
+            EXPECT_EQ (storedValues (*instance), expectedStored);
+            EXPECT_EQ (hostValues (*instance, mayFollow), expectedShown);
+        }
+
+        playBlock (*instance);
+        EXPECT_EQ (storedValues (*instance), expectedStored) << "after the editor closed";
+        EXPECT_EQ (hostValues (*instance, mayFollow), expectedShown) << "after the editor closed";
     }
-
-    playBlock (*instance);
-    EXPECT_EQ (storedValues (*instance), expectedStored) << "after the editor closed";
-    EXPECT_EQ (hostValues (*instance, mayFollow), expectedShown) << "after the editor closed";
 }
 
 INSTANTIATE_TEST_SUITE_P (Family, HostedEditorOpeningTest, testing::ValuesIn (openingCases()),
