@@ -44,12 +44,14 @@ namespace
 
     void PrintTo (const OpeningCase& c, std::ostream* out) { *out << caseName (c); }
 
+    std::string testName (const testing::TestParamInfo<OpeningCase>& tested) { return caseName (tested.param); }
+
     std::vector<OpeningCase> openingCases()
     {
         std::vector<OpeningCase> cases;
 
         for (const auto& pair : pairs)
-            for (const auto [firstOn, secondOn] : { std::pair { false, false }, { false, true }, { true, false }, { true, true } })
+            for (const auto& [firstOn, secondOn] : { std::pair { false, false }, { false, true }, { true, false }, { true, true } })
                 cases.push_back ({ pair, firstOn, secondOn });
 
         return cases;
@@ -184,5 +186,4 @@ TEST_P (HostedEditorOpeningTest, ChangesNoParameterTheSoundDependsOn)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P (Family, HostedEditorOpeningTest, testing::ValuesIn (openingCases()),
-                          [] (const testing::TestParamInfo<OpeningCase>& info) { return caseName (info.param); });
+INSTANTIATE_TEST_SUITE_P (Family, HostedEditorOpeningTest, testing::ValuesIn (openingCases()), testName);
