@@ -73,6 +73,7 @@ namespace
 
         void TearDown() override
         {
+            SaveDialogDriving::closeAnyOpenDialog();
             closeOpenMenus();
             editor.reset();
         }

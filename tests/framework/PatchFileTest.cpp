@@ -165,6 +165,11 @@ protected:
         EditorFixture::SetUp();
     }
 
+    void TearDown() override
+    {
+        SaveDialogDriving::closeAnyOpenDialog();
+    }
+
     /** Clicks Save and returns the dialog it opened. */
     juce::FileChooserDialogBox& clickSave()
     {

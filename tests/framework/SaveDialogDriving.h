@@ -53,25 +53,41 @@ namespace SaveDialogDriving
     }
 
     /** Clicks into the name box, selects what it holds, types the name over
-        it and presses Return; the dialog then closes as confirmed. */
+        it and presses Return, as a musician does until the dialog closes as
+        confirmed: the keyboard focus comes from the X server, and on a loaded
+        machine it may arrive, or move on, while the keys are typed. */
     inline void typeNameAndConfirm (juce::FileChooserDialogBox& dialog, const juce::String& name)
     {
         using namespace GuiTestSupport;
-        auto& box = fileNameBox (dialog);
-        // The first click may only bring the window the keyboard focus (it
-        // arrives from the X server later); a musician clicks again.
-        for (int attempt = 0; attempt < 50 && ! box.hasKeyboardFocus (false); ++attempt)
+        juce::Component::SafePointer<juce::FileChooserDialogBox> open (&dialog);
+        const auto isOpen = [&] { return open != nullptr && open->isCurrentlyModal(); };
+
+        for (int attempt = 0; attempt < 100 && isOpen(); ++attempt)
         {
-            clickInWindow (box);
-            pumpMessages (100);
+            auto& box = fileNameBox (*open);
+
+            if (! box.hasKeyboardFocus (false))
+            {
+                clickInWindow (box);
+                pumpMessages (100);
+                continue;
+            }
+
+            pressKeys (box, { juce::KeyPress ('a', juce::ModifierKeys::commandModifier, 0) });
+            pressKeys (box, keysTyping (name));
+
+            if (box.getText() != name)
+                continue;
+
+            pressKeys (box, { juce::KeyPress (juce::KeyPress::returnKey) });
+
+            for (int waited = 0; waited < 2000 && isOpen(); waited += 10)
+                pumpMessages (10);
         }
 
-        if (! box.hasKeyboardFocus (false))
-            throw std::runtime_error ("the file name box did not take the keyboard focus");
+        if (isOpen())
+            throw std::runtime_error ("the save dialog did not close as confirmed");
 
-        pressKeys (box, { juce::KeyPress ('a', juce::ModifierKeys::commandModifier, 0) });
-        pressKeys (box, keysTyping (name));
-        pressKeys (box, { juce::KeyPress (juce::KeyPress::returnKey) });
         dispatchUntil (nothingIsModal);
         dispatchPendingMessages();
     }
@@ -82,5 +98,12 @@ namespace SaveDialogDriving
         dialog.exitModalState (confirmed ? 1 : 0);
         GuiTestSupport::dispatchUntil (GuiTestSupport::nothingIsModal);
         GuiTestSupport::dispatchPendingMessages();
+    }
+
+    /** Closes a dialog still open, as a failed test leaves it. */
+    inline void closeAnyOpenDialog()
+    {
+        if (auto* dialog = openDialog())
+            close (*dialog, false);
     }
 }
