@@ -93,12 +93,29 @@ void ControlPanel::setupButton (CustomButton& button, std::unique_ptr<ButtonAtta
 
 void ControlPanel::setupRadioPair (CustomButton& first, CustomButton& second, int groupId, const juce::String& firstParamID)
 {
-    // A button that is on when it joins the group turns off the ones already in it.
-    first.setRadioGroupId (groupId, juce::sendNotification);
-    second.setRadioGroupId (groupId, juce::sendNotification);
-
     const auto* firstValue = processor.valueTreeState.getRawParameterValue (firstParamID);
     const auto firstOn = firstValue != nullptr && firstValue->load() > 0.5f;
+
+    // The sound follows the first parameter alone, so only the second one
+    // gives way, before the group forms: a button that is on when it joins
+    // turns the others off. It is written directly, not through its button:
+    // a panel built off the message thread (JUCE's Linux client before the
+    // host hands it its run loop) sees its attachments show their
+    // parameters only later, and a late TRIANGLE still on would turn SINUS off.
+    if (auto* secondParameter = processor.valueTreeState.getParameter (second.getComponentID()))
+    {
+        const auto opposite = firstOn ? 0.0f : 1.0f;
+
+        if (secondParameter->getValue() != opposite)
+        {
+            secondParameter->beginChangeGesture();
+            secondParameter->setValueNotifyingHost (opposite);
+            secondParameter->endChangeGesture();
+        }
+    }
+
+    first.setRadioGroupId (groupId, juce::sendNotification);
+    second.setRadioGroupId (groupId, juce::sendNotification);
     (firstOn ? first : second).setToggleState (true, juce::sendNotification);
 }
 

@@ -36,11 +36,12 @@ protected:
                       const juce::String& text, juce::Colour buttonOnColour);
 
     /** Makes two set-up buttons a radio pair in the group, first then
-        second, and then switches on the first if its parameter (firstParamID)
-        is above 0.5, else the second, with click and state notifications: the
-        pair's parameters change only if not exactly one of them was on. The
-        parameter is read after both have joined, since a second that joins
-        while on turns the first off and writes 0 to its parameter. */
+        second, showing the first if its parameter (firstParamID) is above
+        0.5, else the second, with click and state notifications. The first
+        parameter is the one the sound follows, so it never changes here;
+        the second's (the ID of the second button's component) becomes its
+        opposite if it is not already: with both on it is switched off, with
+        both off on. */
     void setupRadioPair (CustomButton& first, CustomButton& second, int groupId, const juce::String& firstParamID);
 
     /** A centred black label in Roboto Bold at size × 1.53 pixels. */

@@ -2,6 +2,8 @@
 #include "EmbeddedTypeface.h"
 
 #include <SharedAssets.h>
+#include <algorithm>
+#include <vector>
 
 namespace
 {
@@ -44,6 +46,15 @@ namespace
             return false;
 
         return temporary.overwriteTargetFileWithTemporary();
+    }
+
+    /** The look-and-feels of the editors open in this library, in the order
+        they opened; the shared tooltip window draws with the last one.
+        Message thread only. */
+    std::vector<juce::LookAndFeel*>& openEditorLooks()
+    {
+        static std::vector<juce::LookAndFeel*> looks;
+        return looks;
     }
 }
 
@@ -90,6 +101,7 @@ PluginEditor::PluginEditor (PluginProcessor& pluginProcessor, std::unique_ptr<ju
 
     // The tooltip window is a desktop window of its own, outside the editor's
     // hierarchy: it places and draws tips with its own look-and-feel.
+    openEditorLooks().push_back (&pluginLookAndFeel);
     tooltipWindow->setLookAndFeel (&pluginLookAndFeel);
 
     refreshPresetList();
@@ -110,9 +122,12 @@ PluginEditor::~PluginEditor()
 
     cancelPendingUpdate();
 
-    // Another editor of the process may have lent it its own since.
-    if (&tooltipWindow->getLookAndFeel() == &pluginLookAndFeel)
-        tooltipWindow->setLookAndFeel (nullptr);
+    // The editors still open go on showing their tips in the plug-in's look:
+    // the window takes back the look of the last of them, JUCE's default
+    // only when none is left.
+    auto& looks = openEditorLooks();
+    looks.erase (std::remove (looks.begin(), looks.end(), &pluginLookAndFeel), looks.end());
+    tooltipWindow->setLookAndFeel (looks.empty() ? nullptr : looks.back());
 
     setLookAndFeel (nullptr);
 }
@@ -301,7 +316,16 @@ void PluginEditor::sauvegarderPatch()
 
 void PluginEditor::writePatchFile (const juce::FileChooser& chooser)
 {
-    writePatchFile (chooser.getResult());
+    auto target = chooser.getResult();
+
+    // A native dialog with a file pattern adds the extension itself; JUCE's
+    // own, which Linux gets, returns the name as typed, and a patch without
+    // the extension would never show in the list. A name the musician gave
+    // an extension of its own keeps it.
+    if (target != juce::File() && target.getFileExtension().length() <= 1)
+        target = target.withFileExtension (audioProcessor.descriptor.patchExtension);
+
+    writePatchFile (target);
 }
 
 void PluginEditor::writePatchFile (const juce::File& target)

@@ -41,7 +41,9 @@ public:
     /** The Save button's handler: asks for a patch file in a save dialog. */
     void sauvegarderPatch();
 
-    /** The save dialog's completion handler. */
+    /** The save dialog's completion handler: writes the chosen file, a name
+        without an extension (or ending in a bare dot) given the patch
+        extension. */
     void writePatchFile (const juce::FileChooser& chooser);
 
     /** Writes the processor's state to target, an existing file only being

@@ -8,25 +8,11 @@
 
 namespace
 {
-    juce::Typeface::Ptr createBebasNeue()
-    {
-        auto typeface = EmbeddedTypeface::load (SharedAssets::BebasNeueRegular_typeface,
-                                                SharedAssets::BebasNeueRegular_typefaceSize);
-
-        // JUCE resolves every font's typeface through the library's default
-        // look-and-feel, not the component's, so text would never reach Bebas
-        // Neue through our instances alone. Each plug-in library carries its
-        // own JUCE, so this touches no other plug-in in the host.
-        if (typeface != nullptr)
-            juce::LookAndFeel::getDefaultLookAndFeel().setDefaultSansSerifTypeface (typeface);
-
-        return typeface;
-    }
-
     // Decoded once per library, whichever look-and-feel is built first.
     juce::Typeface::Ptr bebasNeue()
     {
-        static const juce::Typeface::Ptr typeface = createBebasNeue();
+        static const juce::Typeface::Ptr typeface = EmbeddedTypeface::load (SharedAssets::BebasNeueRegular_typeface,
+                                                                            SharedAssets::BebasNeueRegular_typefaceSize);
         return typeface;
     }
 
@@ -42,7 +28,18 @@ namespace
 PluginLookAndFeel::PluginLookAndFeel()
 {
     if (auto typeface = bebasNeue())
+    {
         setDefaultSansSerifTypeface (typeface);
+
+        // JUCE resolves every font's typeface through the library's default
+        // look-and-feel, not the component's, so text would never reach Bebas
+        // Neue through our instances alone. That default dies with JUCE's
+        // shutdown, which the plug-in client runs when its last instance goes,
+        // and the next instance starts a new one: so every look-and-feel sets
+        // it again. Each plug-in library carries its own JUCE, so this touches
+        // no other plug-in in the host.
+        juce::LookAndFeel::getDefaultLookAndFeel().setDefaultSansSerifTypeface (typeface);
+    }
 
     knobImage = juce::ImageCache::getFromMemory (SharedAssets::rotary_png, SharedAssets::rotary_pngSize);
 }

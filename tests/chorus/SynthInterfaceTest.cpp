@@ -88,7 +88,7 @@ TEST_F (MireluneSynthInterfaceTest, OpeningSettlesThePairOnSinus)
 
     for (const auto& c : { Case { true, false, true, false },   // as "oxydream" leaves it
                            Case { false, true, false, true },
-                           Case { true, true, false, true },    // TRIANGLE joins the group last
+                           Case { true, true, true, false },    // the sine the DSP plays stays on
                            Case { false, false, false, true } }) // the triangle is switched on
     {
         set ("ChoSinus", c.sinus);

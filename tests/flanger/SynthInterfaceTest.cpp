@@ -68,7 +68,8 @@ TEST_F (DravolinPanelTest, OpeningLeavesExactlyOneWaveOnChangingAParameterOnlyIf
     struct Case { bool sinus, triangle, sinusAfter, triangleAfter; };
 
     for (const auto& c : { Case { false, true, false, true }, Case { true, false, true, false },
-                           Case { false, false, false, true }, Case { true, true, false, true } })
+                           Case { false, false, false, true },
+                           Case { true, true, true, false } }) // the sine the DSP plays stays on
     {
         set ("FlaSinus", c.sinus);
         set ("FlaTriangle", c.triangle);

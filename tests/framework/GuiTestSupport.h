@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 /** What the widget and panel tests need to act as a user would without a
     person at the screen: synthesised mouse events, a running message loop,
@@ -53,6 +54,52 @@ namespace GuiTestSupport
                  juce::MouseInputSource::defaultRotation, juce::MouseInputSource::defaultTiltX,
                  juce::MouseInputSource::defaultTiltY, &component, &component, now, centre, now,
                  numberOfClicks, false };
+    }
+
+    /** A left click at the centre of a component that lies in a window on
+        the screen, handed to the window as the window system hands it a
+        press and a release: JUCE finds the component under the pointer. */
+    inline void clickInWindow (juce::Component& component)
+    {
+        auto* peer = component.getPeer();
+
+        if (peer == nullptr)
+            return;
+
+        const auto position = peer->getComponent().getLocalPoint (&component, component.getLocalBounds().getCentre().toFloat());
+        const auto deliver = [&] (juce::ModifierKeys buttons)
+        {
+            juce::ModifierKeys::currentModifiers = buttons;
+            peer->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, position, buttons,
+                                    juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
+                                    juce::Time::currentTimeMillis());
+        };
+
+        deliver ({});
+        deliver (juce::ModifierKeys::leftButtonModifier);
+        deliver ({});
+        pumpMessages (20);
+    }
+
+    /** Keys as a window with the keyboard focus receives them. */
+    inline void pressKeys (juce::Component& inWindow, const std::vector<juce::KeyPress>& keys)
+    {
+        if (auto* peer = inWindow.getPeer())
+            for (const auto& key : keys)
+                peer->handleKeyPress (key);
+
+        dispatchPendingMessages();
+    }
+
+    /** The keys that type text, one per character. */
+    inline std::vector<juce::KeyPress> keysTyping (const juce::String& text)
+    {
+        std::vector<juce::KeyPress> keys;
+
+        for (const auto character : text)
+            keys.emplace_back ((int) character, juce::ModifierKeys(), character);
+
+        return keys;
     }
 
     inline const juce::ModifierKeys rightButton { juce::ModifierKeys::rightButtonModifier };

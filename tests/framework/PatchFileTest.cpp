@@ -1,10 +1,12 @@
 #include "framework/EditorFixture.h"
+#include "framework/SaveDialogDriving.h"
 
 #include <csignal>
 #include <sys/resource.h>
 #include <unistd.h>
 
 using namespace GuiTestSupport;
+using SaveDialogDriving::close;
 
 namespace
 {
@@ -75,8 +77,9 @@ TEST_F (PatchFileTest, SavingOverAPatchReplacesIt)
     EXPECT_EQ (contentOf (target), state());
 }
 
-TEST_F (PatchFileTest, TheNameChosenIsKeptWithoutAddingAnExtension)
+TEST_F (PatchFileTest, WritingToAFileKeepsItsNameAsItStands)
 {
+    // The dialog's name has its extension by now; the write itself renames nothing.
     const auto target = writePatch ("placeholder", {}).getSiblingFile ("no-extension");
 
     editor->writePatchFile (target);
@@ -162,44 +165,16 @@ protected:
         EditorFixture::SetUp();
     }
 
+    void TearDown() override
+    {
+        SaveDialogDriving::closeAnyOpenDialog();
+    }
+
     /** Clicks Save and returns the dialog it opened. */
     juce::FileChooserDialogBox& clickSave()
     {
         child<juce::DrawableButton>().triggerClick();
-        const auto openDialog = []
-        {
-            return dynamic_cast<juce::FileChooserDialogBox*> (juce::Component::getCurrentlyModalComponent());
-        };
-        dispatchUntil ([&] { return openDialog() != nullptr; });
-
-        auto* dialog = openDialog();
-
-        if (dialog == nullptr)
-            throw std::runtime_error ("no save dialog opened");
-
-        return *dialog;
-    }
-
-    static juce::FileBrowserComponent* browserIn (juce::Component& parent)
-    {
-        for (auto* component : parent.getChildren())
-        {
-            if (auto* browser = dynamic_cast<juce::FileBrowserComponent*> (component))
-                return browser;
-
-            if (auto* nested = browserIn (*component))
-                return nested;
-        }
-
-        return nullptr;
-    }
-
-    /** Closes the dialog and lets its completion handler run. */
-    static void close (juce::FileChooserDialogBox& dialog, bool confirmed)
-    {
-        dialog.exitModalState (confirmed ? 1 : 0);
-        dispatchUntil (nothingIsModal);
-        dispatchPendingMessages();
+        return SaveDialogDriving::waitForDialog();
     }
 };
 
@@ -211,7 +186,7 @@ TEST_F (SaveDialogTest, OpensInThePatchFolderCreatedOnFirstUse)
     EXPECT_TRUE (patchFolder().isDirectory());
     EXPECT_EQ (dialog.getName(), "Save Patch Sylvaran");
 
-    auto* browser = browserIn (dialog);
+    auto* browser = SaveDialogDriving::browserIn (dialog);
     ASSERT_NE (browser, nullptr);
     EXPECT_TRUE (browser->isSaveMode());
     EXPECT_EQ (browser->getRoot(), patchFolder());
@@ -241,4 +216,39 @@ TEST_F (SaveDialogTest, DialogClosedAfterTheEditorDoesNothing)
 
     close (dialog, true); // the sanitizer build catches a use after free here
     EXPECT_FALSE (patchFolder().getChildFile ("MyPatch.sylvaran").exists());
+}
+
+TEST_F (SaveDialogTest, NameTypedWithoutTheExtensionGetsItOthersKeepTheirs)
+{
+    struct Case { const char* typed; const char* written; const char* listed; };
+
+    for (const auto& c : { Case { "warm echo", "warm echo.sylvaran", "warm echo" },
+                           Case { "warm echo.", "warm echo.sylvaran", "warm echo" },
+                           Case { "warm echo.sylvaran", "warm echo.sylvaran", "warm echo" },
+                           Case { "Loud.SYLVARAN", "Loud.SYLVARAN", "Loud" },
+                           Case { "two.dots.sylvaran", "two.dots.sylvaran", "two.dots" },
+                           Case { "notes.txt", "notes.txt", nullptr } }) // the musician's own extension
+    {
+        SCOPED_TRACE (c.typed);
+        patchFolder().deleteRecursively();
+        editor->refreshPresetList();
+        setNormalised ("PhaseColor", 0.37f);
+
+        SaveDialogDriving::typeNameAndConfirm (clickSave(), c.typed);
+
+        const auto written = patchFolder().getChildFile (c.written);
+        ASSERT_TRUE (dispatchUntil ([&] { return written.existsAsFile(); }));
+        EXPECT_EQ (contentOf (written), state());
+        EXPECT_EQ (patchFolder().getNumberOfChildFiles (juce::File::findFilesAndDirectories), 1);
+
+        if (c.listed != nullptr)
+        {
+            EXPECT_EQ (presetBox().getItemText (4), c.listed);
+            EXPECT_EQ (presetBox().getItemId (4), 100);
+        }
+        else
+        {
+            EXPECT_EQ (presetBox().getNumItems(), 4) << "not a patch file of the list";
+        }
+    }
 }

@@ -93,6 +93,47 @@ TEST_F (PluginEditorTest, TooltipsUseThePluginLookWhileAnEditorIsOpen)
     EXPECT_EQ (&tooltips->getLookAndFeel(), &juce::LookAndFeel::getDefaultLookAndFeel());
 }
 
+TEST_F (PluginEditorTest, TooltipsKeepThePluginLookWhileAnyEditorIsOpen)
+{
+    struct Case { const char* name; std::vector<size_t> closingOrder; };
+
+    // Editors of several instances of the plug-in, open at once, closed in any order.
+    for (const auto& c : { Case { "the later first", { 1, 0 } }, Case { "the earlier first", { 0, 1 } },
+                           Case { "the middle one first", { 1, 2, 0 } }, Case { "the first, then the last", { 0, 2, 1 } } })
+    {
+        SCOPED_TRACE (c.name);
+        editor.reset();
+        std::vector<std::unique_ptr<SylvaranAudioProcessor>> processors;
+        std::vector<std::unique_ptr<juce::AudioProcessorEditor>> editors;
+
+        for (size_t i = 0; i < c.closingOrder.size(); ++i)
+        {
+            processors.push_back (std::make_unique<SylvaranAudioProcessor>());
+            editors.emplace_back (processors.back()->createEditor());
+        }
+
+        const juce::SharedResourcePointer<juce::TooltipWindow> tooltips;
+
+        for (const auto index : c.closingOrder)
+        {
+            editors[index].reset(); // the sanitizer build catches a look-and-feel left dangling
+
+            std::vector<juce::LookAndFeel*> openLooks;
+            for (const auto& open : editors)
+                if (open != nullptr)
+                    openLooks.push_back (&open->getLookAndFeel());
+
+            auto* look = &tooltips->getLookAndFeel();
+
+            if (openLooks.empty())
+                EXPECT_EQ (look, &juce::LookAndFeel::getDefaultLookAndFeel()) << "all closed";
+            else
+                EXPECT_NE (std::find (openLooks.begin(), openLooks.end(), look), openLooks.end())
+                    << "editor " << index << " closed: the tips must keep the look of an editor still open";
+        }
+    }
+}
+
 TEST_F (PluginEditorTest, HostMayNotResizeButTheKeysReachTheEditor)
 {
     EXPECT_FALSE (editor->isResizable());

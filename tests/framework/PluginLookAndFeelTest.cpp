@@ -2,6 +2,7 @@
 #include "PluginLookAndFeel.h"
 #include "SylvaranAudioProcessor.h"
 #include "framework/GuiTestSupport.h"
+#include "framework/TemporaryHome.h"
 
 #include <SharedAssets.h>
 #include <gtest/gtest.h>
@@ -237,4 +238,34 @@ TEST_F (PluginLookAndFeelTest, TooltipAtTheScreenEdgeIsPushedBackInside)
     const auto bounds = lookAndFeel->getTooltipBounds (tip, { 1900, 1070 }, screen);
 
     EXPECT_EQ (bounds, juce::Rectangle<int> (1920 - width, 1080 - 24, width, 24));
+}
+
+TEST (PluginLookAndFeelRestart, EditorTextStaysBebasNeueWhenJuceShutsDownAndStartsAgain)
+{
+    const TemporaryHome home;
+
+    // The plug-in client shuts JUCE down with its last instance and starts
+    // it again with the next, in the same loaded library.
+    for (const auto* start : { "first start", "after a restart", "after a second restart" })
+    {
+        SCOPED_TRACE (start);
+
+        {
+            SylvaranAudioProcessor processor;
+            const std::unique_ptr<juce::AudioProcessorEditor> editor (processor.createEditor());
+
+            auto* sync = dynamic_cast<juce::TextButton*> (editor->getChildComponent (0)->findChildWithID ("PhaseSync"));
+            ASSERT_NE (sync, nullptr);
+            const auto buttonFont = sync->getLookAndFeel().getTextButtonFont (*sync, sync->getHeight());
+            ASSERT_NE (buttonFont.getTypefacePtr(), nullptr);
+            EXPECT_EQ (buttonFont.getTypefacePtr()->getName(), "Bebas Neue");
+
+            // Tooltips and knob value boxes draw in a plain font of the default typeface.
+            ASSERT_NE (juce::Font (14.0f).getTypefacePtr(), nullptr);
+            EXPECT_EQ (juce::Font (14.0f).getTypefacePtr()->getName(), "Bebas Neue");
+        }
+
+        juce::shutdownJuce_GUI();
+        juce::initialiseJuce_GUI();
+    }
 }
