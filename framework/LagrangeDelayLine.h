@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstddef>
+#include <emmintrin.h>
 #include <vector>
 
 /** One channel of delay, read with third-order Lagrange interpolation exactly
@@ -33,7 +34,7 @@ public:
     /** The interpolation of a run of reads: where each starts and its weights. */
     struct Reads
     {
-        std::array<int, maximumRunLength> nearest {};     // the sample nearest the write position that is read, in samples back
+        std::array<double, maximumRunLength> nearest {};  // how far back the newest of the four points lies, whole samples
         std::array<double, maximumRunLength> fraction {}; // the delay beyond it, in [0, 2)
         std::array<double, maximumRunLength> weight1 {};  // the four Lagrange weights, nearest point first
         std::array<double, maximumRunLength> weight2 {};
@@ -73,42 +74,24 @@ public:
         writes nothing else. */
     void computeReads (const double* delays, int count, Reads& reads) const noexcept
     {
-        const auto longest = (double) (historyLength - 1);
+        // Two reads at a time in SSE2, which every x86-64 processor has: the
+        // comparisons a plain loop needs would keep the compiler from
+        // vectorising it while floating-point exceptions are honoured.
+        const auto longest = _mm_set1_pd ((double) (historyLength - 1));
+        int i = 0;
 
-        for (int i = 0; i < count; ++i)
-        {
-            // Limited as JUCE limits it; "not at least 0" takes a NaN to 0 too.
-            const auto delay = delays[i] >= 0.0 ? std::min (delays[i], longest) : 0.0;
+        for (; i + 2 <= count; i += 2)
+            storeReads (weightsFor (_mm_loadu_pd (delays + i), longest), reads, i, [] (double* to, __m128d two) { _mm_storeu_pd (to, two); });
 
-            // The delay is not negative: truncation is the floor JUCE takes,
-            // and unlike it, vectorises.
-            auto whole = (int) delay;
-            auto fraction = delay - (double) whole;
-
-            // Read from one sample nearer where there is one, so that the
-            // delay falls between the second and the third point.
-            const auto nearer = whole >= 1;
-            fraction = nearer ? fraction + 1.0 : fraction;
-            whole = nearer ? whole - 1 : whole;
-
-            const auto d1 = fraction - 1.0;
-            const auto d2 = fraction - 2.0;
-            const auto d3 = fraction - 3.0;
-
-            reads.nearest[(size_t) i] = whole;
-            reads.fraction[(size_t) i] = fraction;
-            reads.weight1[(size_t) i] = -d1 * d2 * d3 / 6.0;
-            reads.weight2[(size_t) i] = d2 * d3 * 0.5;
-            reads.weight3[(size_t) i] = -d1 * d3 * 0.5;
-            reads.weight4[(size_t) i] = d1 * d2 / 6.0;
-        }
+        if (i < count)
+            storeReads (weightsFor (_mm_load_sd (delays + i), longest), reads, i, [] (double* to, __m128d one) { _mm_store_sd (to, one); });
     }
 
     /** The read i of the last computeReads. */
     double popSample (const Reads& reads, int i) noexcept
     {
         const auto index = (size_t) i;
-        const auto nearest = reads.nearest[index];
+        const auto nearest = (int) reads.nearest[index];
         const auto ahead = (int) (pushed - popped); // 1 when this sample was pushed first, else 0
         const auto newest = popped - (size_t) nearest;
         ++popped;
@@ -137,6 +120,56 @@ public:
     }
 
 private:
+    struct Weights
+    {
+        __m128d nearest, fraction, weight1, weight2, weight3, weight4;
+    };
+
+    /** JUCE's read position and weights for two delays. */
+    static Weights weightsFor (__m128d asked, __m128d longest) noexcept
+    {
+        const auto one = _mm_set1_pd (1.0);
+        const auto negate = _mm_set1_pd (-0.0);
+
+        // Limited as JUCE limits it; the maximum comes first, as it takes a
+        // NaN to 0.
+        const auto delay = _mm_min_pd (_mm_max_pd (asked, _mm_setzero_pd()), longest);
+
+        // Truncation is the floor JUCE takes, the delay not being negative.
+        const auto whole = _mm_cvtepi32_pd (_mm_cvttpd_epi32 (delay));
+
+        // Read from one sample nearer where there is one, so that the delay
+        // falls between the second and the third point.
+        const auto nearer = _mm_and_pd (_mm_cmpge_pd (delay, one), one);
+        const auto fraction = _mm_add_pd (_mm_sub_pd (delay, whole), nearer);
+
+        const auto d1 = _mm_sub_pd (fraction, one);
+        const auto d2 = _mm_sub_pd (fraction, _mm_set1_pd (2.0));
+        const auto d3 = _mm_sub_pd (fraction, _mm_set1_pd (3.0));
+        const auto minusD1 = _mm_xor_pd (d1, negate);
+        const auto six = _mm_set1_pd (6.0);
+        const auto half = _mm_set1_pd (0.5);
+
+        return { _mm_sub_pd (whole, nearer),
+                 fraction,
+                 _mm_div_pd (_mm_mul_pd (_mm_mul_pd (minusD1, d2), d3), six),
+                 _mm_mul_pd (_mm_mul_pd (d2, d3), half),
+                 _mm_mul_pd (_mm_mul_pd (minusD1, d3), half),
+                 _mm_div_pd (_mm_mul_pd (d1, d2), six) };
+    }
+
+    template <typename Store>
+    static void storeReads (const Weights& w, Reads& reads, int i, Store store) noexcept
+    {
+        const auto index = (size_t) i;
+        store (reads.nearest.data() + index, w.nearest);
+        store (reads.fraction.data() + index, w.fraction);
+        store (reads.weight1.data() + index, w.weight1);
+        store (reads.weight2.data() + index, w.weight2);
+        store (reads.weight3.data() + index, w.weight3);
+        store (reads.weight4.data() + index, w.weight4);
+    }
+
     /** A point samplesBack behind the read position, at the ends of the
         history, where JUCE's circular buffer of historyLength samples finds
         the sample historyLength older (the one a pop before the push finds

@@ -16,13 +16,10 @@ namespace mirelune
         lfo.phase = 0.0;
 
         const auto coefficients = juce::dsp::IIR::Coefficients<double>::makeLowPass (spec.sampleRate, lowPassCutoff, lowPassQ);
-        const juce::dsp::ProcessSpec oneChannel { spec.sampleRate, spec.maximumBlockSize, 1 };
 
         for (size_t side = 0; side < 2; ++side)
         {
             delayLines[side].setMaximumDelayInSamples (maximumDelaySamples);
-            delayLines[side].prepare (oneChannel);
-            delayLines[side].reset();
 
             lowPassFilters[side].reset();
             lowPassFilters[side].coefficients = new juce::dsp::IIR::Coefficients<double> (*coefficients);
@@ -48,25 +45,27 @@ namespace mirelune
             const auto length = std::min (numSamples - start, AsymmetricLfoBlock::maximumLength);
             lfoRun.advanceSides (lfo, waveform, length, stereo, pi);
             lfoRun.mapSides (length, [this] (double lfoValue) { return delayInSamples (lfoValue); }, delays[0], delays[1]);
+            delayLines[0].computeReads (delays[0].data(), length, reads[0]);
+            delayLines[1].computeReads (delays[1].data(), length, reads[1]);
 
             // Both sides in one loop: each line's read and write positions and
             // each filter's state form a chain from sample to sample, and the
             // two sides' chains can then overlap.
             for (int i = 0; i < length; ++i)
             {
-                left[start + i] = processSide (0, left[start + i], delays[0][(size_t) i]);
-                right[start + i] = processSide (1, right[start + i], delays[1][(size_t) i]);
+                left[start + i] = processSide (0, left[start + i], i);
+                right[start + i] = processSide (1, right[start + i], i);
             }
         }
     }
 
-    double ChorusEngine::processSide (int side, double input, double delay) noexcept
+    double ChorusEngine::processSide (size_t side, double input, int i) noexcept
     {
-        auto& line = delayLines[(size_t) side];
-        auto& filter = lowPassFilters[(size_t) side];
+        auto& line = delayLines[side];
+        auto& filter = lowPassFilters[side];
 
-        line.pushSample (0, input);
-        const auto filtered = filter.processSample (line.popSample (0, delay));
+        line.pushSample (input);
+        const auto filtered = filter.processSample (line.popSample (reads[side], i));
 
         // A NaN or infinite input reaches the filter through the line and would
         // stay in its state for good: clear it, so that the output recovers

@@ -2,6 +2,7 @@
 
 #include "AsymmetricLfo.h"
 #include "AsymmetricLfoBlock.h"
+#include "LagrangeDelayLine.h"
 
 #include <array>
 #include <juce_dsp/juce_dsp.h>
@@ -16,7 +17,7 @@ namespace mirelune
         process reads them for the block's sample frames. */
     struct ChorusEngine
     {
-        using DelayLine = juce::dsp::DelayLine<double, juce::dsp::DelayLineInterpolationTypes::Lagrange3rd>;
+        using DelayLine = LagrangeDelayLine;
         using LowPass = juce::dsp::IIR::Filter<double>;
 
         /** Fixed whatever the sample rate: the sweep needs 432 samples at 48 kHz. */
@@ -51,6 +52,7 @@ namespace mirelune
         AsymmetricLfo lfo;
         AsymmetricLfoBlock lfoRun;                     // the LFO's values over the run being processed
         std::array<std::array<double, AsymmetricLfoBlock::maximumLength>, 2> delays {}; // each side's delay in samples over the run
+        std::array<DelayLine::Reads, 2> reads;         // each side's interpolation over the run
         juce::dsp::ProcessSpec spec { 48000.0, 0, 0 }; // the sample rate gives the delay time
         int sineMode = 0;                              // 1: bent sine; 0: asymmetric triangle
         double depth = 0.5;                            // 0..1 of the 4 ms sweep
@@ -58,7 +60,8 @@ namespace mirelune
         bool stereo = true;                            // right side half a cycle apart
 
     private:
-        /** One side's sample; the filter's per-sample call is inlined into it. */
-        [[gnu::flatten]] double processSide (int side, double input, double delay) noexcept;
+        /** One side's sample, read as the run's sample i; the filter's
+            per-sample call is inlined into it. */
+        [[gnu::flatten]] double processSide (size_t side, double input, int i) noexcept;
     };
 } // namespace mirelune

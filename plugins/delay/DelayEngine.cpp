@@ -30,8 +30,6 @@ namespace kestrune
         {
             auto& line = delayLines[side];
             line.setMaximumDelayInSamples ((int) (maximumDelaySeconds * sampleRate));
-            line.prepare ({ sampleRate, spec.maximumBlockSize, 1 });
-            line.reset();
 
             lowPassFilters[side].coefficients = lowPass;
             lowPassFilters[side].reset();
@@ -68,6 +66,8 @@ namespace kestrune
             }
 
             smoothedDelayMs = smoothedMs;
+            delayLines[0].computeReads (delays[0].data(), length, reads[0]);
+            delayLines[1].computeReads (delays[1].data(), length, reads[1]);
 
             for (int i = 0; i < length; ++i)
             {
@@ -96,8 +96,8 @@ namespace kestrune
                     rightInput = mono + lastOutput[1] * feedback;
                 }
 
-                const auto wetLeft = wetSample (0, leftInput, delays[0][(size_t) i]);
-                const auto wetRight = wetSample (1, rightInput, delays[1][(size_t) i]);
+                const auto wetLeft = wetSample (0, leftInput, i);
+                const auto wetRight = wetSample (1, rightInput, i);
 
                 l = (1.0 - mix) * l + wetLeft * mix;
                 r = (1.0 - mix) * r + wetRight * mix;
@@ -105,13 +105,13 @@ namespace kestrune
         }
     }
 
-    double DelayEngine::wetSample (size_t side, double lineInput, double delaySamples) noexcept
+    double DelayEngine::wetSample (size_t side, double lineInput, int i) noexcept
     {
         auto& line = delayLines[side];
-        const auto read = line.popSample (0, delaySamples);
+        const auto read = line.popSample (reads[side], i);
 
         // Finite inputs near the largest double can still add up to infinity.
-        line.pushSample (0, std::isfinite (lineInput) ? lineInput : 0.0);
+        line.pushSample (std::isfinite (lineInput) ? lineInput : 0.0);
 
         auto wet = softClip (highPassFilters[side].processSample (lowPassFilters[side].processSample (read)));
 

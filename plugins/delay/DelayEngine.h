@@ -2,6 +2,7 @@
 
 #include "AsymmetricLfo.h"
 #include "AsymmetricLfoBlock.h"
+#include "LagrangeDelayLine.h"
 
 #include <array>
 #include <juce_dsp/juce_dsp.h>
@@ -17,7 +18,7 @@ namespace kestrune
         processBlock reads them for the block's sample frames. */
     struct DelayEngine
     {
-        using Line = juce::dsp::DelayLine<double, juce::dsp::DelayLineInterpolationTypes::Lagrange3rd>;
+        using Line = LagrangeDelayLine;
         using Filter = juce::dsp::IIR::Filter<double>;
 
         static constexpr double maximumDelaySeconds = 5.0;
@@ -57,6 +58,7 @@ namespace kestrune
         AsymmetricLfo lfo;                     // the flutter
         AsymmetricLfoBlock flutterRun;         // the flutter's values over the run being processed
         std::array<std::array<double, AsymmetricLfoBlock::maximumLength>, 2> delays {}; // each side's delay in samples over the run
+        std::array<Line::Reads, 2> reads;      // each side's interpolation over the run
         juce::dsp::ProcessSpec spec { 48000.0, 0, 0 }; // its sample rate turns milliseconds into samples
         std::array<double, 2> lastOutput { 0.0, 0.0 }; // each side's previous wet sample, the feedback source
         double smoothedDelayMs = 400.0;        // the time after the glide
@@ -70,10 +72,11 @@ namespace kestrune
         /** Sizes and clears the lines and gives the filters fresh coefficients for the rate. */
         void prepareLinesAndFilters (double sampleRate);
 
-        /** Reads one side's line delaySamples back, writes lineInput into it and
-            returns the filtered, clipped value, which also becomes the side's
-            feedback source. The filters' per-sample calls are inlined into it. */
-        [[gnu::flatten]] double wetSample (size_t side, double lineInput, double delaySamples) noexcept;
+        /** Reads one side's line as the run's sample i, writes lineInput into
+            it and returns the filtered, clipped value, which also becomes the
+            side's feedback source. The filters' per-sample calls are inlined
+            into it. */
+        [[gnu::flatten]] double wetSample (size_t side, double lineInput, int i) noexcept;
 
         /** Clears one side's filters after they produced a value that is not a number. */
         [[gnu::cold, gnu::noinline]] void clearFilters (size_t side) noexcept;

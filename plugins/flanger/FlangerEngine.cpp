@@ -20,8 +20,6 @@ namespace dravolin
         {
             auto& line = delayLines[side];
             line.setMaximumDelayInSamples (maximumDelaySamples);
-            line.prepare ({ processSetup.sampleRate, processSetup.maximumBlockSize, 1 });
-            line.reset();
             lastOutput[side] = 0.0;
         }
     }
@@ -41,6 +39,8 @@ namespace dravolin
             const auto length = std::min (numSamples - start, AsymmetricLfoBlock::maximumLength);
             lfoRun.advanceSides (lfo, waveform, length, stereo, rightLfoOffset);
             lfoRun.mapSides (length, [this] (double lfoValue) { return delayInSamples (lfoValue); }, delays[0], delays[1]);
+            delayLines[0].computeReads (delays[0].data(), length, reads[0]);
+            delayLines[1].computeReads (delays[1].data(), length, reads[1]);
 
             // Both sides in one loop: each line's positions and feedback form a
             // chain from sample to sample, and the two sides' chains can then
@@ -49,8 +49,8 @@ namespace dravolin
             {
                 auto& l = left[start + i];
                 auto& r = right[start + i];
-                const auto delayedLeft = processSide (0, l, delays[0][(size_t) i]);
-                const auto delayedRight = processSide (1, r, delays[1][(size_t) i]);
+                const auto delayedLeft = processSide (0, l, i);
+                const auto delayedRight = processSide (1, r, i);
 
                 l = (1.0 - wet) * l + wet * delayedLeft;
                 r = (1.0 - wet) * r + wet * delayedRight;
@@ -67,10 +67,10 @@ namespace dravolin
         return delay >= 0.0 ? std::min (delay, (double) maximumDelaySamples) : 0.0;
     }
 
-    double FlangerEngine::processSide (int side, double input, double delay) noexcept
+    double FlangerEngine::processSide (size_t side, double input, int i) noexcept
     {
-        auto& line = delayLines[(size_t) side];
-        const auto recirculated = feedback * lastOutput[(size_t) side];
+        auto& line = delayLines[side];
+        const auto recirculated = feedback * lastOutput[side];
         auto looped = recirculated + input;
 
         // A non-finite input sample would circulate in the loop for good (even
@@ -81,9 +81,9 @@ namespace dravolin
         if (! std::isfinite (looped)) [[unlikely]]
             looped = std::isfinite (recirculated) ? recirculated : 0.0;
 
-        line.pushSample (0, looped);
-        const auto delayed = line.popSample (0, delay);
-        lastOutput[(size_t) side] = delayed;
+        line.pushSample (looped);
+        const auto delayed = line.popSample (reads[side], i);
+        lastOutput[side] = delayed;
         return delayed;
     }
 } // namespace dravolin

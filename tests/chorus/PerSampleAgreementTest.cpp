@@ -60,7 +60,7 @@ namespace
         }
 
         double rate;
-        ChorusEngine::DelayLine lines[2];
+        JuceLagrangeLine lines[2];
         ChorusEngine::LowPass filters[2];
         PerSampleSidesLfo lfo { pi };
         double depth = 0.0, wet = 0.0;

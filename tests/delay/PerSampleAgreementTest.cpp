@@ -96,7 +96,7 @@ namespace
             return last[side];
         }
 
-        DelayEngine::Line lines[2];
+        JuceLagrangeLine lines[2];
         DelayEngine::Filter lowPasses[2], highPasses[2];
         double last[2] = {};
         AsymmetricLfo flutter;
