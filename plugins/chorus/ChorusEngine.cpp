@@ -21,8 +21,7 @@ namespace mirelune
         {
             delayLines[side].setMaximumDelayInSamples (maximumDelaySamples);
 
-            lowPassFilters[side].reset();
-            lowPassFilters[side].coefficients = new juce::dsp::IIR::Coefficients<double> (*coefficients);
+            lowPassFilters[side].setCoefficients (*coefficients);
             lowPassFilters[side].reset();
         }
     }

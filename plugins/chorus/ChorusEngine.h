@@ -2,6 +2,7 @@
 
 #include "AsymmetricLfo.h"
 #include "AsymmetricLfoBlock.h"
+#include "BiquadFilter.h"
 #include "LagrangeDelayLine.h"
 
 #include <array>
@@ -18,7 +19,7 @@ namespace mirelune
     struct ChorusEngine
     {
         using DelayLine = LagrangeDelayLine;
-        using LowPass = juce::dsp::IIR::Filter<double>;
+        using LowPass = BiquadFilter;
 
         /** Fixed whatever the sample rate: the sweep needs 432 samples at 48 kHz. */
         static constexpr int maximumDelaySamples = 96000;
@@ -60,8 +61,7 @@ namespace mirelune
         bool stereo = true;                            // right side half a cycle apart
 
     private:
-        /** One side's sample, read as the run's sample i; the filter's
-            per-sample call is inlined into it. */
-        [[gnu::flatten]] double processSide (size_t side, double input, int i) noexcept;
+        /** One side's sample, read as the run's sample i. */
+        double processSide (size_t side, double input, int i) noexcept;
     };
 } // namespace mirelune

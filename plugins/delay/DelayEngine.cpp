@@ -31,9 +31,9 @@ namespace kestrune
             auto& line = delayLines[side];
             line.setMaximumDelayInSamples ((int) (maximumDelaySeconds * sampleRate));
 
-            lowPassFilters[side].coefficients = lowPass;
+            lowPassFilters[side].setCoefficients (*lowPass);
             lowPassFilters[side].reset();
-            highPassFilters[side].coefficients = highPass;
+            highPassFilters[side].setCoefficients (*highPass);
             highPassFilters[side].reset();
 
             lastOutput[side] = 0.0;

@@ -2,6 +2,7 @@
 
 #include "AsymmetricLfo.h"
 #include "AsymmetricLfoBlock.h"
+#include "BiquadFilter.h"
 #include "LagrangeDelayLine.h"
 
 #include <array>
@@ -19,7 +20,7 @@ namespace kestrune
     struct DelayEngine
     {
         using Line = LagrangeDelayLine;
-        using Filter = juce::dsp::IIR::Filter<double>;
+        using Filter = BiquadFilter;
 
         static constexpr double maximumDelaySeconds = 5.0;
         static constexpr double flutterHz = 0.8;
@@ -53,8 +54,8 @@ namespace kestrune
         static double softClip (double filtered) noexcept;
 
         std::array<Line, 2> delayLines;        // one channel each, up to five seconds
-        std::array<Filter, 2> lowPassFilters;  // sharing one coefficient object
-        std::array<Filter, 2> highPassFilters; // sharing another
+        std::array<Filter, 2> lowPassFilters;  // both with the same coefficients
+        std::array<Filter, 2> highPassFilters; // both with the same other ones
         AsymmetricLfo lfo;                     // the flutter
         AsymmetricLfoBlock flutterRun;         // the flutter's values over the run being processed
         std::array<std::array<double, AsymmetricLfoBlock::maximumLength>, 2> delays {}; // each side's delay in samples over the run
@@ -74,9 +75,8 @@ namespace kestrune
 
         /** Reads one side's line as the run's sample i, writes lineInput into
             it and returns the filtered, clipped value, which also becomes the
-            side's feedback source. The filters' per-sample calls are inlined
-            into it. */
-        [[gnu::flatten]] double wetSample (size_t side, double lineInput, int i) noexcept;
+            side's feedback source. */
+        double wetSample (size_t side, double lineInput, int i) noexcept;
 
         /** Clears one side's filters after they produced a value that is not a number. */
         [[gnu::cold, gnu::noinline]] void clearFilters (size_t side) noexcept;

@@ -61,7 +61,7 @@ namespace
 
         double rate;
         JuceLagrangeLine lines[2];
-        ChorusEngine::LowPass filters[2];
+        juce::dsp::IIR::Filter<double> filters[2];
         PerSampleSidesLfo lfo { pi };
         double depth = 0.0, wet = 0.0;
     };
