@@ -47,21 +47,28 @@ namespace mirelune
             delayLines[0].computeReads (delays[0].data(), length, reads[0]);
             delayLines[1].computeReads (delays[1].data(), length, reads[1]);
 
+            // The filters in locals for the run, so that their states stay in
+            // registers: as far as the compiler knows, the stores of the
+            // samples and of the lines could otherwise change them.
+            auto filters = lowPassFilters;
+            const auto wetShare = wet;
+
             // Both sides in one loop: each line's read and write positions and
             // each filter's state form a chain from sample to sample, and the
             // two sides' chains can then overlap.
             for (int i = 0; i < length; ++i)
             {
-                left[start + i] = processSide (0, left[start + i], i);
-                right[start + i] = processSide (1, right[start + i], i);
+                left[start + i] = processSide (0, filters[0], wetShare, left[start + i], i);
+                right[start + i] = processSide (1, filters[1], wetShare, right[start + i], i);
             }
+
+            lowPassFilters = filters;
         }
     }
 
-    double ChorusEngine::processSide (size_t side, double input, int i) noexcept
+    double ChorusEngine::processSide (size_t side, LowPass& filter, double wetShare, double input, int i) noexcept
     {
         auto& line = delayLines[side];
-        auto& filter = lowPassFilters[side];
 
         line.pushSample (input);
         const auto filtered = filter.processSample (line.popSample (reads[side], i));
@@ -73,6 +80,6 @@ namespace mirelune
         if (! std::isfinite (filtered)) [[unlikely]]
             filter.reset();
 
-        return (1.0 - wet) * input + wet * filtered;
+        return (1.0 - wetShare) * input + wetShare * filtered;
     }
 } // namespace mirelune

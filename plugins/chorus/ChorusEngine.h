@@ -61,7 +61,8 @@ namespace mirelune
         bool stereo = true;                            // right side half a cycle apart
 
     private:
-        /** One side's sample, read as the run's sample i. */
-        double processSide (size_t side, double input, int i) noexcept;
+        /** One side's sample, read as the run's sample i through the side's
+            filter (the run's copy of it) and mixed wetShare wet. */
+        double processSide (size_t side, LowPass& filter, double wetShare, double input, int i) noexcept;
     };
 } // namespace mirelune
