@@ -42,6 +42,13 @@ namespace dravolin
             delayLines[0].computeReads (delays[0].data(), length, reads[0]);
             delayLines[1].computeReads (delays[1].data(), length, reads[1]);
 
+            // The feedback sources and the settings in locals for the run, so
+            // that they stay in registers: as far as the compiler knows, the
+            // stores of the samples and of the lines could otherwise change them.
+            auto last = lastOutput;
+            const auto gain = feedback;
+            const auto wetShare = wet;
+
             // Both sides in one loop: each line's positions and feedback form a
             // chain from sample to sample, and the two sides' chains can then
             // overlap.
@@ -49,12 +56,14 @@ namespace dravolin
             {
                 auto& l = left[start + i];
                 auto& r = right[start + i];
-                const auto delayedLeft = processSide (0, l, i);
-                const auto delayedRight = processSide (1, r, i);
+                last[0] = processSide (0, l, gain * last[0], i);
+                last[1] = processSide (1, r, gain * last[1], i);
 
-                l = (1.0 - wet) * l + wet * delayedLeft;
-                r = (1.0 - wet) * r + wet * delayedRight;
+                l = (1.0 - wetShare) * l + wetShare * last[0];
+                r = (1.0 - wetShare) * r + wetShare * last[1];
             }
+
+            lastOutput = last;
         }
     }
 
@@ -67,10 +76,8 @@ namespace dravolin
         return delay >= 0.0 ? std::min (delay, (double) maximumDelaySamples) : 0.0;
     }
 
-    double FlangerEngine::processSide (size_t side, double input, int i) noexcept
+    double FlangerEngine::processSide (size_t side, double input, double recirculated, int i) noexcept
     {
-        auto& line = delayLines[side];
-        const auto recirculated = feedback * lastOutput[side];
         auto looped = recirculated + input;
 
         // A non-finite input sample would circulate in the loop for good (even
@@ -81,9 +88,8 @@ namespace dravolin
         if (! std::isfinite (looped)) [[unlikely]]
             looped = std::isfinite (recirculated) ? recirculated : 0.0;
 
+        auto& line = delayLines[side];
         line.pushSample (looped);
-        const auto delayed = line.popSample (reads[side], i);
-        lastOutput[side] = delayed;
-        return delayed;
+        return line.popSample (reads[side], i);
     }
 } // namespace dravolin

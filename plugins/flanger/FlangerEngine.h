@@ -67,8 +67,9 @@ namespace dravolin
         double wet = 0.5;                                       // wet share of the output
 
     private:
-        /** One side's line: the input and the fed-back output in, the delayed
+        /** One side's line: the input and the recirculated output (the
+            feedback gain times the line's previous output) in, the delayed
             sample out, read as the run's sample i. */
-        double processSide (size_t side, double input, int i) noexcept;
+        double processSide (size_t side, double input, double recirculated, int i) noexcept;
     };
 } // namespace dravolin
