@@ -115,8 +115,32 @@ void AsymmetricLfoBlock::advance (AsymmetricLfo& lfo, Waveform waveform, int len
         return;
     }
 
-    bentSines (phases.data(), bend, atZero.data(), scratch.data(), length);
-    bentSines (offsetAngles.data(), bend, atOffset.data(), scratch.data(), length);
+    if (bend == 0.0)
+    {
+        VectorMath::sin (phases.data(), atZero.data(), length);
+        VectorMath::sin (offsetAngles.data(), atOffset.data(), length);
+        return;
+    }
+
+    // The cosine at the offset angle turned from the sine and cosine at the
+    // phase, cos (x + a) = cos x cos a - sin x sin a: one sine and cosine
+    // together instead of two cosines, as close as the library's cosine of
+    // the rounded offset angle.
+    VectorMath::sinCos (phases.data(), atOffset.data(), scratch.data(), length);
+    const auto offsetSine = std::sin (offset);
+    const auto offsetCosine = std::cos (offset);
+
+    for (int i = 0; i < length; ++i)
+    {
+        const auto index = (size_t) i;
+        const auto sine = atOffset[index];
+        const auto cosine = scratch[index];
+        atZero[index] = phases[index] + bend * cosine;
+        atOffset[index] = offsetAngles[index] + bend * (cosine * offsetCosine - sine * offsetSine);
+    }
+
+    VectorMath::sin (atZero.data(), atZero.data(), length);
+    VectorMath::sin (atOffset.data(), atOffset.data(), length);
 }
 
 void AsymmetricLfoBlock::advanceSides (AsymmetricLfo& lfo, Waveform waveform, int length, bool stereo, double rightOffset) noexcept

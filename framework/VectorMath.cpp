@@ -19,11 +19,32 @@ namespace
             _mm_store_sd (output + i, function (_mm_load_sd (input + i)));
     }
 
+    template <auto function>
+    void mapPair (const double* input, double* first, double* second, int count) noexcept
+    {
+        int i = 0;
+
+        for (; i + 2 <= count; i += 2)
+        {
+            const auto both = function (_mm_loadu_pd (input + i));
+            _mm_storeu_pd (first + i, both.x);
+            _mm_storeu_pd (second + i, both.y);
+        }
+
+        if (i < count)
+        {
+            const auto both = function (_mm_load_sd (input + i));
+            _mm_store_sd (first + i, both.x);
+            _mm_store_sd (second + i, both.y);
+        }
+    }
+
     const VectorMathKernels sse2Kernels {
         map<Sleef_tand2_u10>,
         map<Sleef_sind2_u10>,
         map<Sleef_cosd2_u10>,
         map<Sleef_expd2_u10>,
+        mapPair<Sleef_sincosd2_u10>,
     };
 
     struct Choice
@@ -54,5 +75,6 @@ void VectorMath::tan (const double* input, double* output, int count) noexcept {
 void VectorMath::sin (const double* input, double* output, int count) noexcept { chosen.kernels.sin (input, output, count); }
 void VectorMath::cos (const double* input, double* output, int count) noexcept { chosen.kernels.cos (input, output, count); }
 void VectorMath::exp (const double* input, double* output, int count) noexcept { chosen.kernels.exp (input, output, count); }
+void VectorMath::sinCos (const double* input, double* sines, double* cosines, int count) noexcept { chosen.kernels.sinCos (input, sines, cosines, count); }
 
 const char* VectorMath::instructionSet() noexcept { return chosen.name; }

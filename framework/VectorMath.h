@@ -14,6 +14,9 @@ struct VectorMath
     static void cos (const double* input, double* output, int count) noexcept;
     static void exp (const double* input, double* output, int count) noexcept;
 
+    /** The sine and the cosine of each input together, for less than the two apart. */
+    static void sinCos (const double* input, double* sines, double* cosines, int count) noexcept;
+
     /** The instruction set chosen: "avx512f", "avx2" or "sse2". */
     static const char* instructionSet() noexcept;
 };
