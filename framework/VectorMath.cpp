@@ -50,24 +50,25 @@ namespace
     struct Choice
     {
         const VectorMathKernels& kernels;
-        const char* name;
+        VectorMath::InstructionSet instructionSet;
     };
 
     Choice choose() noexcept
     {
-        __builtin_cpu_init();
+        __builtin_cpu_init(); // this may run before the run-time library's own constructors
 
         if (__builtin_cpu_supports ("avx512f"))
-            return { vectorMathAvx512Kernels, "avx512f" };
+            return { vectorMathAvx512Kernels, VectorMath::InstructionSet::avx512f };
 
         if (__builtin_cpu_supports ("avx2") && __builtin_cpu_supports ("fma"))
-            return { vectorMathAvx2Kernels, "avx2" };
+            return { vectorMathAvx2Kernels, VectorMath::InstructionSet::avx2WithFma };
 
-        return { sse2Kernels, "sse2" };
+        return { sse2Kernels, VectorMath::InstructionSet::sse2 };
     }
 
-    // Chosen when the library is loaded, so that no call on the audio thread
-    // waits for a first-use guard.
+    // Chosen when the library is loaded (not through ifunc resolvers, which
+    // run before a sanitizer's run-time library is up), so that no call on
+    // the audio thread waits for a first-use guard.
     const Choice chosen = choose();
 }
 
@@ -77,4 +78,4 @@ void VectorMath::cos (const double* input, double* output, int count) noexcept {
 void VectorMath::exp (const double* input, double* output, int count) noexcept { chosen.kernels.exp (input, output, count); }
 void VectorMath::sinCos (const double* input, double* sines, double* cosines, int count) noexcept { chosen.kernels.sinCos (input, sines, cosines, count); }
 
-const char* VectorMath::instructionSet() noexcept { return chosen.name; }
+VectorMath::InstructionSet VectorMath::instructionSet() noexcept { return chosen.instructionSet; }

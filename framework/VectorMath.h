@@ -17,6 +17,14 @@ struct VectorMath
     /** The sine and the cosine of each input together, for less than the two apart. */
     static void sinCos (const double* input, double* sines, double* cosines, int count) noexcept;
 
-    /** The instruction set chosen: "avx512f", "avx2" or "sse2". */
-    static const char* instructionSet() noexcept;
+    enum class InstructionSet
+    {
+        sse2,
+        avx2WithFma,
+        avx512f
+    };
+
+    /** The instruction set chosen, once for the whole library: code of our
+        own that is compiled for several follows the same choice. */
+    static InstructionSet instructionSet() noexcept;
 };

@@ -12,8 +12,7 @@ namespace mirelune
     void ChorusEngine::prepare (const juce::dsp::ProcessSpec& newSpec)
     {
         spec = newSpec;
-        lfo.processSetup = spec;
-        lfo.phase = 0.0;
+        lfo.prepare (spec);
 
         const auto coefficients = juce::dsp::IIR::Coefficients<double>::makeLowPass (spec.sampleRate, lowPassCutoff, lowPassQ);
 

@@ -25,7 +25,6 @@ namespace mirelune
         static constexpr int maximumDelaySamples = 96000;
         static constexpr double lowPassCutoff = 3200.0;
         static constexpr double lowPassQ = 0.7071;
-        static constexpr double twoPi = 6.283185307179586;
         static constexpr double pi = 3.141592653589793;
 
         /** Prepared for 48 kHz, so that a block processed before prepare finds

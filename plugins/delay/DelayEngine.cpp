@@ -11,11 +11,9 @@ namespace kestrune
     {
         spec = newSpec;
 
-        lfo.processSetup = spec;
-        lfo.frequency = flutterHz;
-        lfo.increment = AsymmetricLfo::twoPi * flutterHz / spec.sampleRate;
+        lfo.prepare (spec);
+        lfo.setFrequency (flutterHz);
         lfo.asymmetry = flutterAsymmetry;
-        lfo.phase = 0.0;
 
         prepareLinesAndFilters (spec.sampleRate);
     }

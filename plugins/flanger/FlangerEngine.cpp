@@ -13,8 +13,7 @@ namespace dravolin
     {
         processSetup = newSetup;
         samplesPerMs = processSetup.sampleRate / 1000.0;
-        lfo.processSetup = processSetup;
-        lfo.phase = 0.0;
+        lfo.prepare (processSetup);
 
         for (size_t side = 0; side < delayLines.size(); ++side)
         {
@@ -26,8 +25,7 @@ namespace dravolin
 
     void FlangerEngine::setRate (double frequency) noexcept
     {
-        lfo.frequency = frequency;
-        lfo.increment = frequency * twoPi / lfo.processSetup.sampleRate;
+        lfo.setFrequency (frequency);
     }
 
     void FlangerEngine::processBlock (double* left, double* right, int numSamples) noexcept

@@ -26,7 +26,6 @@ namespace dravolin
         static constexpr double minimumDelayMs = 0.8;
         static constexpr double sweepMsPerColour = 2.5;
         static constexpr double rightLfoOffset = 0.7853981633974483; // an eighth of a cycle ahead
-        static constexpr double twoPi = 6.283185307179586;
 
         /** Both lines already sized and prepared at 48 kHz, so that a block
             processed before prepare finds them. */
