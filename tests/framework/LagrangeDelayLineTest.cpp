@@ -171,7 +171,7 @@ TEST (LagrangeDelayLine, ResetAndResizingEmptyTheLine)
         }
     };
 
-    for (const auto empty : { std::function<void()> ([&] { line.reset(); }),
+    for (const auto& empty : { std::function<void()> ([&] { line.reset(); }),
                               std::function<void()> ([&] { line.setMaximumDelayInSamples (100); }) })
     {
         fillWithOnes();
