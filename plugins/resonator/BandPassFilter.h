@@ -45,7 +45,8 @@ namespace corvessa
             state2 = 0.0;
         }
 
-        // The coefficients, from the cutoff, the resonance and the sample rate.
+        // The coefficients, from the cutoff, the resonance and the sample rate
+        // (all zero until prepared).
         double g = 0.0;  // the prewarped gain, tan (pi cutoff / sample rate)
         double r2 = 0.0; // one over the resonance
         double h = 0.0;  // 1 / (1 + r2 g + g^2)

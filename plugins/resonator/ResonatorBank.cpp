@@ -54,12 +54,41 @@ namespace corvessa
         return (int) std::min (patternValue, (double) lastPatternRow);
     }
 
+    namespace
+    {
+        // Two bands in one SSE2 vector, which every x86-64 processor has: the
+        // low and the mid band in one, the high band and an idle lane that
+        // stays at zero in the other. Wider vectors would not shorten the
+        // chain from sample to sample, which sets the pace.
+        using Pair = double __attribute__ ((vector_size (2 * sizeof (double))));
+
+        struct BandPair
+        {
+            Pair g, gPlusR2, h;      // the coefficients
+            Pair state1, state2;     // the integrators
+            Pair bandPass;           // the latest output
+
+            /** JUCE's state-variable filter step, in its order of operations, for both lanes. */
+            [[gnu::always_inline]] void step (Pair input) noexcept
+            {
+                const auto highPass = h * (input - state1 * gPlusR2 - state2);
+                bandPass = highPass * g + state1;
+                state1 = highPass * g + bandPass;
+                const auto lowPass = bandPass * g + state2;
+                state2 = bandPass * g + lowPass;
+            }
+        };
+
+        BandPair pairOf (const BandPassFilter& first, const BandPassFilter& second, Pair outputs) noexcept
+        {
+            const Pair g { first.g, second.g };
+            return { g, g + Pair { first.r2, second.r2 }, Pair { first.h, second.h },
+                     Pair { first.state1, second.state1 }, Pair { first.state2, second.state2 }, outputs };
+        }
+    }
+
     void ResonatorBank::process (double* samples, int numSamples) noexcept
     {
-        // Four doubles: the three bands and one lane that stays at zero. On a
-        // processor without AVX the compiler makes two SSE2 vectors of it.
-        using Lanes = double __attribute__ ((vector_size (4 * sizeof (double))));
-
         // Locals, so that the loop keeps everything in registers; the low
         // band's weight follows its centre, fixed per block.
         const auto lowGain = bandGains[0] * lowBandWeightFor (bands[0].getCutoffFrequency());
@@ -67,34 +96,28 @@ namespace corvessa
         const auto highGain = bandGains[2];
         const auto wet = dryWet;
 
-        const Lanes g { bands[0].g, bands[1].g, bands[2].g, 0.0 };
-        const Lanes gPlusR2 = g + Lanes { bands[0].r2, bands[1].r2, bands[2].r2, 0.0 };
-        const Lanes h { bands[0].h, bands[1].h, bands[2].h, 0.0 };
-        Lanes state1 { bands[0].state1, bands[1].state1, bands[2].state1, 0.0 };
-        Lanes state2 { bands[0].state2, bands[1].state2, bands[2].state2, 0.0 };
-        Lanes bandPass { lastBandOutputs[0], lastBandOutputs[1], lastBandOutputs[2], 0.0 };
+        // The idle lane's coefficients are all zero: with a zero input it stays at zero.
+        const BandPassFilter idle;
+        auto lowAndMid = pairOf (bands[0], bands[1], Pair { lastBandOutputs[0], lastBandOutputs[1] });
+        auto high = pairOf (bands[2], idle, Pair { lastBandOutputs[2], 0.0 });
 
         for (int i = 0; i < numSamples; ++i)
         {
             const auto input = samples[i];
-            const Lanes x { input, input, input, 0.0 };
+            lowAndMid.step (Pair { input, input });
+            high.step (Pair { input, 0.0 });
 
-            // JUCE's state-variable filter step, in its order of operations, per band.
-            const auto highPass = h * (x - state1 * gPlusR2 - state2);
-            bandPass = highPass * g + state1;
-            state1 = highPass * g + bandPass;
-            const auto lowPass = bandPass * g + state2;
-            state2 = bandPass * g + lowPass;
-
-            const auto resonated = bandPass[0] * lowGain + bandPass[1] * midGain + bandPass[2] * highGain;
+            const auto resonated = lowAndMid.bandPass[0] * lowGain + lowAndMid.bandPass[1] * midGain + high.bandPass[0] * highGain;
             samples[i] = (1.0 - wet) * input + wet * resonated;
         }
 
         for (size_t b = 0; b < bands.size(); ++b)
         {
-            bands[b].state1 = state1[b];
-            bands[b].state2 = state2[b];
-            lastBandOutputs[b] = bandPass[b];
+            const auto& pair = b < 2 ? lowAndMid : high;
+            const auto lane = (int) b % 2;
+            bands[b].state1 = pair.state1[lane];
+            bands[b].state2 = pair.state2[lane];
+            lastBandOutputs[b] = pair.bandPass[lane];
         }
     }
 

@@ -71,7 +71,7 @@ namespace corvessa
 
         /** Replaces each sample of the first channel with the output. The
             settings hold for the whole block; the three bands run side by
-            side, as the lanes of one vector. */
+            side, as the lanes of vectors. */
         void process (double* samples, int numSamples) noexcept;
 
         /** Clears every band whose latest output was not finite. Call it after
