@@ -12,7 +12,9 @@ namespace
     constexpr double halfCycle = 3.141592653589793;
 
     // Each pass is a loop of its own over plain arrays, and the sines and
-    // cosines are VectorMath's, so that several samples are computed at once.
+    // cosines are VectorMath's coarse ones, several samples at once: 3.5
+    // units in the last place of a sweep's value move a delay or a cutoff
+    // by far less than anyone can hear.
 
     /** sin (theta + bend cos (theta)) of each angle theta; scratch holds
         the cosines. A bend of 0 reads the plain sine, as sineValue does. */
@@ -20,16 +22,16 @@ namespace
     {
         if (bend == 0.0)
         {
-            VectorMath::sin (angles, values, length);
+            VectorMath::coarseSin (angles, values, length);
             return;
         }
 
-        VectorMath::cos (angles, scratch, length);
+        VectorMath::coarseCos (angles, scratch, length);
 
         for (int i = 0; i < length; ++i)
             values[i] = angles[i] + bend * scratch[i];
 
-        VectorMath::sin (values, values, length);
+        VectorMath::coarseSin (values, values, length);
     }
 
     /** The same, and half a cycle later, where the cosine is negated and
@@ -40,7 +42,7 @@ namespace
     {
         if (bend == 0.0)
         {
-            VectorMath::sin (angles, values, length);
+            VectorMath::coarseSin (angles, values, length);
 
             for (int i = 0; i < length; ++i)
                 laterValues[i] = -values[i];
@@ -48,7 +50,7 @@ namespace
             return;
         }
 
-        VectorMath::cos (angles, scratch, length);
+        VectorMath::coarseCos (angles, scratch, length);
 
         for (int i = 0; i < length; ++i)
         {
@@ -56,8 +58,8 @@ namespace
             laterValues[i] = angles[i] - bend * scratch[i];
         }
 
-        VectorMath::sin (values, values, length);
-        VectorMath::sin (laterValues, laterValues, length);
+        VectorMath::coarseSin (values, values, length);
+        VectorMath::coarseSin (laterValues, laterValues, length);
 
         for (int i = 0; i < length; ++i)
             laterValues[i] = -laterValues[i];
@@ -117,8 +119,8 @@ void AsymmetricLfoBlock::advance (AsymmetricLfo& lfo, Waveform waveform, int len
 
     if (bend == 0.0)
     {
-        VectorMath::sin (phases.data(), atZero.data(), length);
-        VectorMath::sin (offsetAngles.data(), atOffset.data(), length);
+        VectorMath::coarseSin (phases.data(), atZero.data(), length);
+        VectorMath::coarseSin (offsetAngles.data(), atOffset.data(), length);
         return;
     }
 
@@ -126,7 +128,7 @@ void AsymmetricLfoBlock::advance (AsymmetricLfo& lfo, Waveform waveform, int len
     // phase, cos (x + a) = cos x cos a - sin x sin a: one sine and cosine
     // together instead of two cosines, as close as the library's cosine of
     // the rounded offset angle.
-    VectorMath::sinCos (phases.data(), atOffset.data(), scratch.data(), length);
+    VectorMath::coarseSinCos (phases.data(), atOffset.data(), scratch.data(), length);
     const auto offsetSine = std::sin (offset);
     const auto offsetCosine = std::cos (offset);
 
@@ -139,8 +141,8 @@ void AsymmetricLfoBlock::advance (AsymmetricLfo& lfo, Waveform waveform, int len
         atOffset[index] = offsetAngles[index] + bend * (cosine * offsetCosine - sine * offsetSine);
     }
 
-    VectorMath::sin (atZero.data(), atZero.data(), length);
-    VectorMath::sin (atOffset.data(), atOffset.data(), length);
+    VectorMath::coarseSin (atZero.data(), atZero.data(), length);
+    VectorMath::coarseSin (atOffset.data(), atOffset.data(), length);
 }
 
 void AsymmetricLfoBlock::advanceSides (AsymmetricLfo& lfo, Waveform waveform, int length, bool stereo, double rightOffset) noexcept

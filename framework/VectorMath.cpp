@@ -44,7 +44,9 @@ namespace
         map<Sleef_sind2_u10>,
         map<Sleef_cosd2_u10>,
         map<Sleef_expd2_u10>,
-        mapPair<Sleef_sincosd2_u10>,
+        map<Sleef_sind2_u35>,
+        map<Sleef_cosd2_u35>,
+        mapPair<Sleef_sincosd2_u35>,
     };
 
     struct Choice
@@ -76,6 +78,8 @@ void VectorMath::tan (const double* input, double* output, int count) noexcept {
 void VectorMath::sin (const double* input, double* output, int count) noexcept { chosen.kernels.sin (input, output, count); }
 void VectorMath::cos (const double* input, double* output, int count) noexcept { chosen.kernels.cos (input, output, count); }
 void VectorMath::exp (const double* input, double* output, int count) noexcept { chosen.kernels.exp (input, output, count); }
-void VectorMath::sinCos (const double* input, double* sines, double* cosines, int count) noexcept { chosen.kernels.sinCos (input, sines, cosines, count); }
+void VectorMath::coarseSin (const double* input, double* output, int count) noexcept { chosen.kernels.coarseSin (input, output, count); }
+void VectorMath::coarseCos (const double* input, double* output, int count) noexcept { chosen.kernels.coarseCos (input, output, count); }
+void VectorMath::coarseSinCos (const double* input, double* sines, double* cosines, int count) noexcept { chosen.kernels.coarseSinCos (input, sines, cosines, count); }
 
 VectorMath::InstructionSet VectorMath::instructionSet() noexcept { return chosen.instructionSet; }

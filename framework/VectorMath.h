@@ -1,7 +1,7 @@
 #pragma once
 
 /** Elementary functions over arrays of doubles, each result within one unit
-    in the last place, like the C library's. The first call picks the widest
+    in the last place, like the C library's (the coarse ones within 3.5). The first call picks the widest
     instruction set the processor has (AVX-512, AVX2 with FMA, or SSE2), so one
     binary runs on any x86-64 machine and at its best on the newer ones.
 
@@ -14,8 +14,12 @@ struct VectorMath
     static void cos (const double* input, double* output, int count) noexcept;
     static void exp (const double* input, double* output, int count) noexcept;
 
-    /** The sine and the cosine of each input together, for less than the two apart. */
-    static void sinCos (const double* input, double* sines, double* cosines, int count) noexcept;
+    /** Sines and cosines within 3.5 units in the last place, for about half
+        the time: the LFOs' sweeps need no more. coarseSinCos gives both
+        together, for less than the two apart. */
+    static void coarseSin (const double* input, double* output, int count) noexcept;
+    static void coarseCos (const double* input, double* output, int count) noexcept;
+    static void coarseSinCos (const double* input, double* sines, double* cosines, int count) noexcept;
 
     enum class InstructionSet
     {

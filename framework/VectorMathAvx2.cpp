@@ -69,5 +69,7 @@ const VectorMathKernels vectorMathAvx2Kernels {
     map<Sleef_sind4_u10avx2>,
     map<Sleef_cosd4_u10avx2>,
     map<Sleef_expd4_u10avx2>,
-    mapPair<Sleef_sincosd4_u10avx2>,
+    map<Sleef_sind4_u35avx2>,
+    map<Sleef_cosd4_u35avx2>,
+    mapPair<Sleef_sincosd4_u35avx2>,
 };

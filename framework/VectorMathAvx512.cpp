@@ -50,5 +50,7 @@ const VectorMathKernels vectorMathAvx512Kernels {
     map<Sleef_sind8_u10avx512f>,
     map<Sleef_cosd8_u10avx512f>,
     map<Sleef_expd8_u10avx512f>,
-    mapPair<Sleef_sincosd8_u10avx512f>,
+    map<Sleef_sind8_u35avx512f>,
+    map<Sleef_cosd8_u35avx512f>,
+    mapPair<Sleef_sincosd8_u35avx512f>,
 };

@@ -9,7 +9,8 @@ using VectorMathPairKernel = void (*) (const double* input, double* first, doubl
 struct VectorMathKernels
 {
     VectorMathKernel tan, sin, cos, exp;
-    VectorMathPairKernel sinCos;
+    VectorMathKernel coarseSin, coarseCos;
+    VectorMathPairKernel coarseSinCos;
 };
 
 extern const VectorMathKernels vectorMathAvx512Kernels;
