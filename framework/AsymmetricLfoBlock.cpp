@@ -126,8 +126,8 @@ void AsymmetricLfoBlock::advance (AsymmetricLfo& lfo, Waveform waveform, int len
 
     // The cosine at the offset angle turned from the sine and cosine at the
     // phase, cos (x + a) = cos x cos a - sin x sin a: one sine and cosine
-    // together instead of two cosines, as close as the library's cosine of
-    // the rounded offset angle.
+    // together instead of two cosines, off by a few units in the last place,
+    // as a cosine of the rounded offset angle would be.
     VectorMath::coarseSinCos (phases.data(), atOffset.data(), scratch.data(), length);
     const auto offsetSine = std::sin (offset);
     const auto offsetCosine = std::cos (offset);
