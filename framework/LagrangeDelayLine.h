@@ -18,8 +18,8 @@
 
     Unlike JUCE's line it is inlined, its buffer is a power of two long and
     indexed with a mask instead of a modulo, and the interpolation of a run
-    of reads is computed ahead in one pass over plain arrays (computeReads),
-    which the compiler vectorises, before the reads and writes that need it.
+    of reads is computed ahead, two reads at a time, in one pass over plain
+    arrays (computeReads), before the reads and writes that need it.
 
     Each sample, push once and pop once, in either order (the order decides
     whether a read at the shortest delay sees the sample just pushed, as in
