@@ -7,11 +7,27 @@
     sine; away from 0.5 it keeps its peak and trough but spends more of each
     cycle on one side of zero than on the other.
 
-    A plain structure: the effect that owns it sets the frequency, the increment
-    and the asymmetry, and advances the phase itself, once per sample
-    (phase += increment, minus 2 pi once when it reaches 2 pi). */
+    A plain structure: the effect that owns it prepares it with the sample
+    rate, sets the frequency and the asymmetry, and advances the phase itself,
+    once per sample (phase += increment, minus 2 pi once when it reaches 2 pi). */
 struct AsymmetricLfo
 {
+    /** Takes the sample rate and restarts at phase 0. The increment stays
+        as it was until the next setFrequency. */
+    void prepare (const juce::dsp::ProcessSpec& spec) noexcept
+    {
+        processSetup = spec;
+        phase = 0.0;
+    }
+
+    /** Sets the frequency (Hz) and the increment it gives at the prepared
+        sample rate; the phase is left where it is, so the sweep does not jump. */
+    void setFrequency (double hz) noexcept
+    {
+        frequency = hz;
+        increment = twoPi * hz / processSetup.sampleRate;
+    }
+
     /** The bent sine, in [-1, 1], at the current phase plus offset (radians).
         Any finite offset is wrapped into one cycle first. Reads only. */
     double sineValue (double offset) const noexcept;

@@ -11,10 +11,10 @@
     advance does what the per-sample step and the reads do (phase += increment,
     minus 2 pi once when it reaches 2 pi; then the waveform at 0 and at the
     offset) for a whole run. The phase ends bit for bit where the per-sample
-    step leaves it, and the triangle is triangleValue's. The bent sine is
-    evaluated by polynomials over plain arrays instead of the library's sine
-    and cosine, so that the compiler can compute several samples at once; it
-    agrees with sineValue within a few units in the last place.
+    step leaves it, and the triangle is triangleValue's. The bent sine takes
+    its sines and cosines from VectorMath, several samples at once, instead
+    of the library's one at a time; it agrees with sineValue within a few
+    units in the last place.
 
     Call it on the audio thread, once per run, before the samples that use the
     values; it allocates nothing. */
@@ -70,9 +70,6 @@ private:
 
     std::array<double, maximumLength> phases {};       // the LFO's phase after each step of the run
     std::array<double, maximumLength> offsetAngles {}; // the same plus the offset, in [0, 2 pi)
-    std::array<double, maximumLength> sines {};        // sin and cos of the angles the bent sine is read at
-    std::array<double, maximumLength> cosines {};
-    std::array<double, maximumLength> offsetSines {}; // the same at the offset angles
-    std::array<double, maximumLength> offsetCosines {};
+    std::array<double, maximumLength> scratch {};      // the cosines the bent sine is bent by
     bool rightReadsOffset = false; // whether the last advanceSides was stereo
 };

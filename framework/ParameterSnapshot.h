@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 
 /** One parameter's value as a block sees it: taken once per block, before the
@@ -15,3 +16,11 @@ struct ParameterSnapshot
         current = (double) raw.load (std::memory_order_relaxed);
     }
 };
+
+/** A setting limited to [low, high]. Written as "not at least low" so that a
+    value that is not a number lands on low instead of reaching the DSP,
+    where it would stay. */
+inline double limited (double value, double low, double high) noexcept
+{
+    return ! (value >= low) ? low : std::min (value, high);
+}

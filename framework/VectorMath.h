@@ -1,7 +1,7 @@
 #pragma once
 
 /** Elementary functions over arrays of doubles, each result within one unit
-    in the last place, like the C library's. The first call picks the widest
+    in the last place, like the C library's (the coarse ones within 3.5). The first call picks the widest
     instruction set the processor has (AVX-512, AVX2 with FMA, or SSE2), so one
     binary runs on any x86-64 machine and at its best on the newer ones.
 
@@ -14,6 +14,21 @@ struct VectorMath
     static void cos (const double* input, double* output, int count) noexcept;
     static void exp (const double* input, double* output, int count) noexcept;
 
-    /** The instruction set chosen: "avx512f", "avx2" or "sse2". */
-    static const char* instructionSet() noexcept;
+    /** Sines and cosines within 3.5 units in the last place, for about half
+        the time: the LFOs' sweeps need no more. coarseSinCos gives both
+        together, for less than the two apart. */
+    static void coarseSin (const double* input, double* output, int count) noexcept;
+    static void coarseCos (const double* input, double* output, int count) noexcept;
+    static void coarseSinCos (const double* input, double* sines, double* cosines, int count) noexcept;
+
+    enum class InstructionSet
+    {
+        sse2,
+        avx2WithFma,
+        avx512f
+    };
+
+    /** The instruction set chosen, once for the whole library: code of our
+        own that is compiled for several follows the same choice. */
+    static InstructionSet instructionSet() noexcept;
 };

@@ -12,20 +12,15 @@ namespace mirelune
     void ChorusEngine::prepare (const juce::dsp::ProcessSpec& newSpec)
     {
         spec = newSpec;
-        lfo.processSetup = spec;
-        lfo.phase = 0.0;
+        lfo.prepare (spec);
 
         const auto coefficients = juce::dsp::IIR::Coefficients<double>::makeLowPass (spec.sampleRate, lowPassCutoff, lowPassQ);
-        const juce::dsp::ProcessSpec oneChannel { spec.sampleRate, spec.maximumBlockSize, 1 };
 
         for (size_t side = 0; side < 2; ++side)
         {
             delayLines[side].setMaximumDelayInSamples (maximumDelaySamples);
-            delayLines[side].prepare (oneChannel);
-            delayLines[side].reset();
 
-            lowPassFilters[side].reset();
-            lowPassFilters[side].coefficients = new juce::dsp::IIR::Coefficients<double> (*coefficients);
+            lowPassFilters[side].setCoefficients (*coefficients);
             lowPassFilters[side].reset();
         }
     }
@@ -48,25 +43,34 @@ namespace mirelune
             const auto length = std::min (numSamples - start, AsymmetricLfoBlock::maximumLength);
             lfoRun.advanceSides (lfo, waveform, length, stereo, pi);
             lfoRun.mapSides (length, [this] (double lfoValue) { return delayInSamples (lfoValue); }, delays[0], delays[1]);
+            delayLines[0].computeReads (delays[0].data(), length, reads[0]);
+            delayLines[1].computeReads (delays[1].data(), length, reads[1]);
+
+            // The filters in locals for the run, so that their states stay in
+            // registers: as far as the compiler knows, the stores of the
+            // samples and of the lines could otherwise change them.
+            auto filters = lowPassFilters;
+            const auto wetShare = wet;
 
             // Both sides in one loop: each line's read and write positions and
             // each filter's state form a chain from sample to sample, and the
             // two sides' chains can then overlap.
             for (int i = 0; i < length; ++i)
             {
-                left[start + i] = processSide (0, left[start + i], delays[0][(size_t) i]);
-                right[start + i] = processSide (1, right[start + i], delays[1][(size_t) i]);
+                left[start + i] = processSide (0, filters[0], wetShare, left[start + i], i);
+                right[start + i] = processSide (1, filters[1], wetShare, right[start + i], i);
             }
+
+            lowPassFilters = filters;
         }
     }
 
-    double ChorusEngine::processSide (int side, double input, double delay) noexcept
+    double ChorusEngine::processSide (size_t side, LowPass& filter, double wetShare, double input, int i) noexcept
     {
-        auto& line = delayLines[(size_t) side];
-        auto& filter = lowPassFilters[(size_t) side];
+        auto& line = delayLines[side];
 
-        line.pushSample (0, input);
-        const auto filtered = filter.processSample (line.popSample (0, delay));
+        line.pushSample (input);
+        const auto filtered = filter.processSample (line.popSample (reads[side], i));
 
         // A NaN or infinite input reaches the filter through the line and would
         // stay in its state for good: clear it, so that the output recovers
@@ -75,6 +79,6 @@ namespace mirelune
         if (! std::isfinite (filtered)) [[unlikely]]
             filter.reset();
 
-        return (1.0 - wet) * input + wet * filtered;
+        return (1.0 - wetShare) * input + wetShare * filtered;
     }
 } // namespace mirelune

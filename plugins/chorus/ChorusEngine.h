@@ -2,6 +2,8 @@
 
 #include "AsymmetricLfo.h"
 #include "AsymmetricLfoBlock.h"
+#include "BiquadFilter.h"
+#include "LagrangeDelayLine.h"
 
 #include <array>
 #include <juce_dsp/juce_dsp.h>
@@ -16,14 +18,13 @@ namespace mirelune
         process reads them for the block's sample frames. */
     struct ChorusEngine
     {
-        using DelayLine = juce::dsp::DelayLine<double, juce::dsp::DelayLineInterpolationTypes::Lagrange3rd>;
-        using LowPass = juce::dsp::IIR::Filter<double>;
+        using DelayLine = LagrangeDelayLine;
+        using LowPass = BiquadFilter;
 
         /** Fixed whatever the sample rate: the sweep needs 432 samples at 48 kHz. */
         static constexpr int maximumDelaySamples = 96000;
         static constexpr double lowPassCutoff = 3200.0;
         static constexpr double lowPassQ = 0.7071;
-        static constexpr double twoPi = 6.283185307179586;
         static constexpr double pi = 3.141592653589793;
 
         /** Prepared for 48 kHz, so that a block processed before prepare finds
@@ -51,6 +52,7 @@ namespace mirelune
         AsymmetricLfo lfo;
         AsymmetricLfoBlock lfoRun;                     // the LFO's values over the run being processed
         std::array<std::array<double, AsymmetricLfoBlock::maximumLength>, 2> delays {}; // each side's delay in samples over the run
+        std::array<DelayLine::Reads, 2> reads;         // each side's interpolation over the run
         juce::dsp::ProcessSpec spec { 48000.0, 0, 0 }; // the sample rate gives the delay time
         int sineMode = 0;                              // 1: bent sine; 0: asymmetric triangle
         double depth = 0.5;                            // 0..1 of the 4 ms sweep
@@ -58,7 +60,8 @@ namespace mirelune
         bool stereo = true;                            // right side half a cycle apart
 
     private:
-        /** One side's sample; the filter's per-sample call is inlined into it. */
-        [[gnu::flatten]] double processSide (int side, double input, double delay) noexcept;
+        /** One side's sample, read as the run's sample i through the side's
+            filter (the run's copy of it) and mixed wetShare wet. */
+        double processSide (size_t side, LowPass& filter, double wetShare, double input, int i) noexcept;
     };
 } // namespace mirelune

@@ -32,14 +32,6 @@ namespace mirelune
         // The ends of the rate knob, as the parameter stores them.
         constexpr double slowestRate = (double) 0.01f;
         constexpr double fastestRate = 10.0;
-
-        /** The value limited to [low, high]. Written as "not at least low" so
-            that a NaN, which a host can send as a normalised value, lands on
-            low instead of reaching the LFO's phase, where it would stay. */
-        double limited (double value, double low, double high) noexcept
-        {
-            return ! (value >= low) ? low : std::min (value, high);
-        }
     }
 
     MireluneAudioProcessor::MireluneAudioProcessor()
@@ -86,8 +78,7 @@ namespace mirelune
         auto& lfo = engine.lfo;
         engine.depth = limited (snapshot.depth.current, 0.0, 1.0);
         lfo.asymmetry = limited (snapshot.asymmetry.current, lowestAsymmetry, highestAsymmetry);
-        lfo.frequency = limited (snapshot.lfoFrequency.current, slowestRate, fastestRate);
-        lfo.increment = lfo.frequency * ChorusEngine::twoPi / lfo.processSetup.sampleRate;
+        lfo.setFrequency (limited (snapshot.lfoFrequency.current, slowestRate, fastestRate));
         engine.wet = limited (snapshot.wetAmount.current, 0.0, 1.0);
         engine.stereo = snapshot.stereoMode.current > 0.5;
         // The waveform follows SINUS alone; TRIANGLE is its radio partner on the panel.

@@ -11,11 +11,9 @@ namespace kestrune
     {
         spec = newSpec;
 
-        lfo.processSetup = spec;
-        lfo.frequency = flutterHz;
-        lfo.increment = AsymmetricLfo::twoPi * flutterHz / spec.sampleRate;
+        lfo.prepare (spec);
+        lfo.setFrequency (flutterHz);
         lfo.asymmetry = flutterAsymmetry;
-        lfo.phase = 0.0;
 
         prepareLinesAndFilters (spec.sampleRate);
     }
@@ -30,12 +28,10 @@ namespace kestrune
         {
             auto& line = delayLines[side];
             line.setMaximumDelayInSamples ((int) (maximumDelaySeconds * sampleRate));
-            line.prepare ({ sampleRate, spec.maximumBlockSize, 1 });
-            line.reset();
 
-            lowPassFilters[side].coefficients = lowPass;
+            lowPassFilters[side].setCoefficients (*lowPass);
             lowPassFilters[side].reset();
-            highPassFilters[side].coefficients = highPass;
+            highPassFilters[side].setCoefficients (*highPass);
             highPassFilters[side].reset();
 
             lastOutput[side] = 0.0;
@@ -68,6 +64,8 @@ namespace kestrune
             }
 
             smoothedDelayMs = smoothedMs;
+            delayLines[0].computeReads (delays[0].data(), length, reads[0]);
+            delayLines[1].computeReads (delays[1].data(), length, reads[1]);
 
             for (int i = 0; i < length; ++i)
             {
@@ -96,8 +94,8 @@ namespace kestrune
                     rightInput = mono + lastOutput[1] * feedback;
                 }
 
-                const auto wetLeft = wetSample (0, leftInput, delays[0][(size_t) i]);
-                const auto wetRight = wetSample (1, rightInput, delays[1][(size_t) i]);
+                const auto wetLeft = wetSample (0, leftInput, i);
+                const auto wetRight = wetSample (1, rightInput, i);
 
                 l = (1.0 - mix) * l + wetLeft * mix;
                 r = (1.0 - mix) * r + wetRight * mix;
@@ -105,13 +103,13 @@ namespace kestrune
         }
     }
 
-    double DelayEngine::wetSample (size_t side, double lineInput, double delaySamples) noexcept
+    double DelayEngine::wetSample (size_t side, double lineInput, int i) noexcept
     {
         auto& line = delayLines[side];
-        const auto read = line.popSample (0, delaySamples);
+        const auto read = line.popSample (reads[side], i);
 
         // Finite inputs near the largest double can still add up to infinity.
-        line.pushSample (0, std::isfinite (lineInput) ? lineInput : 0.0);
+        line.pushSample (std::isfinite (lineInput) ? lineInput : 0.0);
 
         auto wet = softClip (highPassFilters[side].processSample (lowPassFilters[side].processSample (read)));
 

@@ -2,6 +2,8 @@
 
 #include "AsymmetricLfo.h"
 #include "AsymmetricLfoBlock.h"
+#include "BiquadFilter.h"
+#include "LagrangeDelayLine.h"
 
 #include <array>
 #include <juce_dsp/juce_dsp.h>
@@ -17,8 +19,8 @@ namespace kestrune
         processBlock reads them for the block's sample frames. */
     struct DelayEngine
     {
-        using Line = juce::dsp::DelayLine<double, juce::dsp::DelayLineInterpolationTypes::Lagrange3rd>;
-        using Filter = juce::dsp::IIR::Filter<double>;
+        using Line = LagrangeDelayLine;
+        using Filter = BiquadFilter;
 
         static constexpr double maximumDelaySeconds = 5.0;
         static constexpr double flutterHz = 0.8;
@@ -52,11 +54,12 @@ namespace kestrune
         static double softClip (double filtered) noexcept;
 
         std::array<Line, 2> delayLines;        // one channel each, up to five seconds
-        std::array<Filter, 2> lowPassFilters;  // sharing one coefficient object
-        std::array<Filter, 2> highPassFilters; // sharing another
+        std::array<Filter, 2> lowPassFilters;  // both with the same coefficients
+        std::array<Filter, 2> highPassFilters; // both with the same other ones
         AsymmetricLfo lfo;                     // the flutter
         AsymmetricLfoBlock flutterRun;         // the flutter's values over the run being processed
         std::array<std::array<double, AsymmetricLfoBlock::maximumLength>, 2> delays {}; // each side's delay in samples over the run
+        std::array<Line::Reads, 2> reads;      // each side's interpolation over the run
         juce::dsp::ProcessSpec spec { 48000.0, 0, 0 }; // its sample rate turns milliseconds into samples
         std::array<double, 2> lastOutput { 0.0, 0.0 }; // each side's previous wet sample, the feedback source
         double smoothedDelayMs = 400.0;        // the time after the glide
@@ -70,10 +73,10 @@ namespace kestrune
         /** Sizes and clears the lines and gives the filters fresh coefficients for the rate. */
         void prepareLinesAndFilters (double sampleRate);
 
-        /** Reads one side's line delaySamples back, writes lineInput into it and
-            returns the filtered, clipped value, which also becomes the side's
-            feedback source. The filters' per-sample calls are inlined into it. */
-        [[gnu::flatten]] double wetSample (size_t side, double lineInput, double delaySamples) noexcept;
+        /** Reads one side's line as the run's sample i, writes lineInput into
+            it and returns the filtered, clipped value, which also becomes the
+            side's feedback source. */
+        double wetSample (size_t side, double lineInput, int i) noexcept;
 
         /** Clears one side's filters after they produced a value that is not a number. */
         [[gnu::cold, gnu::noinline]] void clearFilters (size_t side) noexcept;

@@ -32,14 +32,6 @@ namespace kestrune
 
         constexpr float shortestTimeMs = 15.0f;
         constexpr float longestTimeMs = 1500.0f;
-
-        /** Limits a setting to [low, high]. Written as "not at least" so that a
-            value that is not a number lands on the lower bound instead of
-            reaching the lines. */
-        double limited (double value, double low, double high)
-        {
-            return ! (value >= low) ? low : std::min (value, high);
-        }
     }
 
     const juce::StringArray KestruneAudioProcessor::tempoDivisions { "1/1", "1/2", "1/4", "1/4D", "1/8", "1/8D", "1/16" };

@@ -13,23 +13,19 @@ namespace dravolin
     {
         processSetup = newSetup;
         samplesPerMs = processSetup.sampleRate / 1000.0;
-        lfo.processSetup = processSetup;
-        lfo.phase = 0.0;
+        lfo.prepare (processSetup);
 
         for (size_t side = 0; side < delayLines.size(); ++side)
         {
             auto& line = delayLines[side];
             line.setMaximumDelayInSamples (maximumDelaySamples);
-            line.prepare ({ processSetup.sampleRate, processSetup.maximumBlockSize, 1 });
-            line.reset();
             lastOutput[side] = 0.0;
         }
     }
 
     void FlangerEngine::setRate (double frequency) noexcept
     {
-        lfo.frequency = frequency;
-        lfo.increment = frequency * twoPi / lfo.processSetup.sampleRate;
+        lfo.setFrequency (frequency);
     }
 
     void FlangerEngine::processBlock (double* left, double* right, int numSamples) noexcept
@@ -41,6 +37,15 @@ namespace dravolin
             const auto length = std::min (numSamples - start, AsymmetricLfoBlock::maximumLength);
             lfoRun.advanceSides (lfo, waveform, length, stereo, rightLfoOffset);
             lfoRun.mapSides (length, [this] (double lfoValue) { return delayInSamples (lfoValue); }, delays[0], delays[1]);
+            delayLines[0].computeReads (delays[0].data(), length, reads[0]);
+            delayLines[1].computeReads (delays[1].data(), length, reads[1]);
+
+            // The feedback sources and the settings in locals for the run, so
+            // that they stay in registers: as far as the compiler knows, the
+            // stores of the samples and of the lines could otherwise change them.
+            auto last = lastOutput;
+            const auto gain = feedback;
+            const auto wetShare = wet;
 
             // Both sides in one loop: each line's positions and feedback form a
             // chain from sample to sample, and the two sides' chains can then
@@ -49,12 +54,14 @@ namespace dravolin
             {
                 auto& l = left[start + i];
                 auto& r = right[start + i];
-                const auto delayedLeft = processSide (0, l, delays[0][(size_t) i]);
-                const auto delayedRight = processSide (1, r, delays[1][(size_t) i]);
+                last[0] = processSide (0, l, gain * last[0], i);
+                last[1] = processSide (1, r, gain * last[1], i);
 
-                l = (1.0 - wet) * l + wet * delayedLeft;
-                r = (1.0 - wet) * r + wet * delayedRight;
+                l = (1.0 - wetShare) * l + wetShare * last[0];
+                r = (1.0 - wetShare) * r + wetShare * last[1];
             }
+
+            lastOutput = last;
         }
     }
 
@@ -67,10 +74,8 @@ namespace dravolin
         return delay >= 0.0 ? std::min (delay, (double) maximumDelaySamples) : 0.0;
     }
 
-    double FlangerEngine::processSide (int side, double input, double delay) noexcept
+    double FlangerEngine::processSide (size_t side, double input, double recirculated, int i) noexcept
     {
-        auto& line = delayLines[(size_t) side];
-        const auto recirculated = feedback * lastOutput[(size_t) side];
         auto looped = recirculated + input;
 
         // A non-finite input sample would circulate in the loop for good (even
@@ -81,9 +86,8 @@ namespace dravolin
         if (! std::isfinite (looped)) [[unlikely]]
             looped = std::isfinite (recirculated) ? recirculated : 0.0;
 
-        line.pushSample (0, looped);
-        const auto delayed = line.popSample (0, delay);
-        lastOutput[(size_t) side] = delayed;
-        return delayed;
+        auto& line = delayLines[side];
+        line.pushSample (looped);
+        return line.popSample (reads[side], i);
     }
 } // namespace dravolin

@@ -2,6 +2,7 @@
 
 #include "AsymmetricLfo.h"
 #include "AsymmetricLfoBlock.h"
+#include "LagrangeDelayLine.h"
 
 #include <array>
 #include <juce_dsp/juce_dsp.h>
@@ -17,7 +18,7 @@ namespace dravolin
         processBlock reads them for the block's sample frames. */
     struct FlangerEngine
     {
-        using DelayLine = juce::dsp::DelayLine<double, juce::dsp::DelayLineInterpolationTypes::Lagrange3rd>;
+        using DelayLine = LagrangeDelayLine;
 
         /** Fixed whatever the sample rate; the sweep reads at most 2.8 ms
             back, far less than this up to very high rates. */
@@ -25,7 +26,6 @@ namespace dravolin
         static constexpr double minimumDelayMs = 0.8;
         static constexpr double sweepMsPerColour = 2.5;
         static constexpr double rightLfoOffset = 0.7853981633974483; // an eighth of a cycle ahead
-        static constexpr double twoPi = 6.283185307179586;
 
         /** Both lines already sized and prepared at 48 kHz, so that a block
             processed before prepare finds them. */
@@ -56,6 +56,7 @@ namespace dravolin
         AsymmetricLfo lfo;
         AsymmetricLfoBlock lfoRun;                              // the LFO's values over the run being processed
         std::array<std::array<double, AsymmetricLfoBlock::maximumLength>, 2> delays {}; // each side's delay in samples over the run
+        std::array<DelayLine::Reads, 2> reads;                  // each side's interpolation over the run
         juce::dsp::ProcessSpec processSetup { 48000.0, 0, 0 }; // sample rate for the sweep's milliseconds
         double samplesPerMs = 48.0;                             // processSetup's sample rate / 1000
         int sineMode = 0;                                       // 1: sine, 0: triangle
@@ -65,7 +66,9 @@ namespace dravolin
         double wet = 0.5;                                       // wet share of the output
 
     private:
-        /** One side's line: the input and the fed-back output in, the delayed sample out. */
-        double processSide (int side, double input, double delay) noexcept;
+        /** One side's line: the input and the recirculated output (the
+            feedback gain times the line's previous output) in, the delayed
+            sample out, read as the run's sample i. */
+        double processSide (size_t side, double input, double recirculated, int i) noexcept;
     };
 } // namespace dravolin

@@ -24,11 +24,9 @@ namespace sylvaran
         processSetup = newSetup;
         resetStages();
 
-        lfo.phase = 0.0;
+        lfo.prepare (processSetup);
         lfo.asymmetry = asymmetry;
-        lfo.frequency = rate;
-        lfo.processSetup = processSetup;
-        lfo.increment = rate * twoPi / processSetup.sampleRate;
+        lfo.setFrequency (rate);
 
         lastOutputs = { 0.0, 0.0 };
     }
@@ -43,8 +41,7 @@ namespace sylvaran
     void PhaserEngine::setRate (double newRate)
     {
         rate = newRate;
-        lfo.frequency = newRate;
-        lfo.increment = newRate * twoPi / lfo.processSetup.sampleRate;
+        lfo.setFrequency (newRate);
     }
 
     void PhaserEngine::setActiveStages (int count)
@@ -63,40 +60,16 @@ namespace sylvaran
 
     [[gnu::always_inline]] inline void PhaserEngine::computeCoefficients (const Sweep& sweep, int count) noexcept
     {
-        auto& angles = sweeps; // the LFO's angles first, then its values, then the sweeps
+        lfoRun.advanceSides (lfo, AsymmetricLfoBlock::Waveform::bentSine, count, stereo, halfPi);
         const auto chains = stereo ? 2 : 1;
-
-        for (int n = 0; n < count; ++n)
-        {
-            lfo.phase += lfo.increment;
-
-            if (lfo.phase >= twoPi)
-                lfo.phase -= twoPi;
-
-            angles[0][(size_t) n] = lfo.wrappedAngle (0.0);
-
-            if (stereo)
-                angles[1][(size_t) n] = lfo.wrappedAngle (halfPi);
-        }
-
-        const auto bend = lfo.asymmetry - 0.5;
 
         for (size_t chain = 0; chain < (size_t) chains; ++chain)
         {
-            auto* values = angles[chain].data();
-
-            if (lfo.asymmetry != 0.5)
-            {
-                VectorMath::cos (values, scratch.data(), count);
-
-                for (int n = 0; n < count; ++n)
-                    values[n] = values[n] + bend * scratch[(size_t) n];
-            }
-
-            VectorMath::sin (values, values, count);
+            const auto& lfoValues = chain == 0 ? lfoRun.atZero : lfoRun.rightSide();
+            auto* values = sweeps[chain].data();
 
             for (int n = 0; n < count; ++n)
-                values[n] = sweep.logRatio * (values[n] + 1.0) * 0.5;
+                values[n] = sweep.logRatio * (lfoValues[(size_t) n] + 1.0) * 0.5;
 
             VectorMath::exp (values, values, count);
 
@@ -142,17 +115,18 @@ namespace sylvaran
         for (int start = 0; start < numSamples; start += runLength)
         {
             const auto count = std::min (runLength, numSamples - start);
-            switch (instructionSet)
+            // The widest instruction set VectorMath chose for this processor.
+            switch (VectorMath::instructionSet())
             {
-                case InstructionSet::avx512:
+                case VectorMath::InstructionSet::avx512f:
                     computeCoefficientsAvx512 (sweep, count);
                     processRunWithFma (left + start, right + start, count);
                     break;
-                case InstructionSet::avx2WithFma:
+                case VectorMath::InstructionSet::avx2WithFma:
                     computeCoefficientsAvx2 (sweep, count);
                     processRunWithFma (left + start, right + start, count);
                     break;
-                case InstructionSet::portable:
+                case VectorMath::InstructionSet::sse2:
                     computeCoefficientsPortable (sweep, count);
                     processRunPortable (left + start, right + start, count);
                     break;
@@ -232,21 +206,6 @@ namespace sylvaran
             }
         }
     }
-
-    // The instruction sets are chosen when the library is loaded (not through
-    // ifunc resolvers, which run before a sanitizer's run-time library is up).
-    const PhaserEngine::InstructionSet PhaserEngine::instructionSet = []
-    {
-        __builtin_cpu_init(); // this may run before the run-time library's own constructors
-
-        if (__builtin_cpu_supports ("avx512f"))
-            return InstructionSet::avx512;
-
-        if (__builtin_cpu_supports ("avx2") && __builtin_cpu_supports ("fma"))
-            return InstructionSet::avx2WithFma;
-
-        return InstructionSet::portable;
-    }();
 
     // The coefficient pass is plain loops over the run: compiled for the wider
     // vectors too.

@@ -2,6 +2,7 @@
 
 #include "AllpassStage.h"
 #include "AsymmetricLfo.h"
+#include "AsymmetricLfoBlock.h"
 
 #include <array>
 #include <juce_dsp/juce_dsp.h>
@@ -61,6 +62,7 @@ namespace sylvaran
         std::array<double, 2> lastOutputs { 0.0, 0.0 };                 // each chain's previous output, the feedback source
         juce::dsp::ProcessSpec processSetup { 48000.0, 256, 2 };        // sample rate of the stages and the cutoff limit
         AsymmetricLfo lfo;
+        AsymmetricLfoBlock lfoRun; // the LFO's values over the run being processed
         double colour = 0.0;
         bool stereo = true;
         double asymmetry = 0.45;
@@ -73,7 +75,7 @@ namespace sylvaran
 
     private:
         /** Samples whose cutoffs are computed together. */
-        static constexpr int runLength = 64;
+        static constexpr int runLength = AsymmetricLfoBlock::maximumLength;
 
         /** The terms of the sweep that depend only on the colour. */
         struct Sweep
@@ -88,15 +90,6 @@ namespace sylvaran
             distinct factors of the active stages, after a change of the
             multipliers or of the stage count. */
         void groupStages() noexcept;
-
-        enum class InstructionSet
-        {
-            portable,
-            avx2WithFma,
-            avx512
-        };
-
-        static const InstructionSet instructionSet; // the widest this processor has
 
         /** The LFO's next samples, their sweeps and the coefficient of every
             stage group at each of them; compiled for each instruction set. */
@@ -125,7 +118,6 @@ namespace sylvaran
 
         // Per run of samples.
         alignas (64) std::array<std::array<double, runLength>, 2> sweeps {}; // [chain][sample]: Hz
-        alignas (64) std::array<double, runLength> scratch {};
         alignas (64) std::array<std::array<std::array<double, runLength>, maximumStages>, 2> cutoffs {};      // [chain][group][sample]
         alignas (64) std::array<std::array<std::array<double, runLength>, maximumStages>, 2> coefficients {}; // [chain][group][sample]
     };

@@ -14,15 +14,10 @@ namespace corvessa
         prepare (defaultSampleRate, defaultBlockSize);
     }
 
-    void ResonatorBank::prepare (double sampleRate, int maximumBlockSize)
+    void ResonatorBank::prepare (double sampleRate, int)
     {
-        const juce::dsp::ProcessSpec oneChannel { sampleRate, (juce::uint32) maximumBlockSize, 1 };
-
         for (auto& band : bands)
-        {
-            band.prepare (oneChannel);
-            band.setType (juce::dsp::StateVariableTPTFilterType::bandpass);
-        }
+            band.prepare (sampleRate);
 
         const auto& defaults = formantPatterns[(size_t) defaultPatternRow];
         setBandFrequencies (defaults[0], defaults[1], defaults[2]);
@@ -59,27 +54,71 @@ namespace corvessa
         return (int) std::min (patternValue, (double) lastPatternRow);
     }
 
+    namespace
+    {
+        // Two bands in one SSE2 vector, which every x86-64 processor has: the
+        // low and the mid band in one, the high band and an idle lane that
+        // stays at zero in the other. Wider vectors would not shorten the
+        // chain from sample to sample, which sets the pace.
+        using Pair = double __attribute__ ((vector_size (2 * sizeof (double))));
+
+        struct BandPair
+        {
+            Pair g, gPlusR2, h;      // the coefficients
+            Pair state1, state2;     // the integrators
+            Pair bandPass;           // the latest output
+
+            /** JUCE's state-variable filter step, in its order of operations, for both lanes. */
+            [[gnu::always_inline]] void step (Pair input) noexcept
+            {
+                const auto highPass = h * (input - state1 * gPlusR2 - state2);
+                bandPass = highPass * g + state1;
+                state1 = highPass * g + bandPass;
+                const auto lowPass = bandPass * g + state2;
+                state2 = bandPass * g + lowPass;
+            }
+        };
+
+        BandPair pairOf (const BandPassFilter& first, const BandPassFilter& second, Pair outputs) noexcept
+        {
+            const Pair g { first.g, second.g };
+            return { g, g + Pair { first.r2, second.r2 }, Pair { first.h, second.h },
+                     Pair { first.state1, second.state1 }, Pair { first.state2, second.state2 }, outputs };
+        }
+    }
+
     void ResonatorBank::process (double* samples, int numSamples) noexcept
     {
-        // Locals, so that the loop does not read the settings back after every
-        // band step; the low band's weight follows its centre, fixed per block.
+        // Locals, so that the loop keeps everything in registers; the low
+        // band's weight follows its centre, fixed per block.
         const auto lowGain = bandGains[0] * lowBandWeightFor (bands[0].getCutoffFrequency());
         const auto midGain = bandGains[1];
         const auto highGain = bandGains[2];
         const auto wet = dryWet;
-        auto outputs = lastBandOutputs;
+
+        // The idle lane's coefficients are all zero: with a zero input it stays at zero.
+        const BandPassFilter idle;
+        auto lowAndMid = pairOf (bands[0], bands[1], Pair { lastBandOutputs[0], lastBandOutputs[1] });
+        auto high = pairOf (bands[2], idle, Pair { lastBandOutputs[2], 0.0 });
 
         for (int i = 0; i < numSamples; ++i)
         {
             const auto input = samples[i];
-            outputs = { bands[0].processSample (0, input), bands[1].processSample (0, input),
-                        bands[2].processSample (0, input) };
+            lowAndMid.step (Pair { input, input });
+            high.step (Pair { input, 0.0 });
 
-            const auto resonated = outputs[0] * lowGain + outputs[1] * midGain + outputs[2] * highGain;
+            const auto resonated = lowAndMid.bandPass[0] * lowGain + lowAndMid.bandPass[1] * midGain + high.bandPass[0] * highGain;
             samples[i] = (1.0 - wet) * input + wet * resonated;
         }
 
-        lastBandOutputs = outputs;
+        for (size_t b = 0; b < bands.size(); ++b)
+        {
+            const auto& pair = b < 2 ? lowAndMid : high;
+            const auto lane = (int) b % 2;
+            bands[b].state1 = pair.state1[lane];
+            bands[b].state2 = pair.state2[lane];
+            lastBandOutputs[b] = pair.bandPass[lane];
+        }
     }
 
     void ResonatorBank::clearNonFiniteBands() noexcept

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BandPassFilter.h"
+
 #include <array>
 #include <cmath>
 #include <juce_dsp/juce_dsp.h>
@@ -15,7 +17,7 @@ namespace corvessa
         process reads them once per block. */
     struct ResonatorBank
     {
-        using Band = juce::dsp::StateVariableTPTFilter<double>;
+        using Band = BandPassFilter;
         using Frequencies = std::array<double, 3>; // low, mid, high band in Hz
 
         static constexpr int lastPatternRow = 12;
@@ -68,7 +70,8 @@ namespace corvessa
         }
 
         /** Replaces each sample of the first channel with the output. The
-            settings hold for the whole block. */
+            settings hold for the whole block; the three bands run side by
+            side, as the lanes of vectors. */
         void process (double* samples, int numSamples) noexcept;
 
         /** Clears every band whose latest output was not finite. Call it after

@@ -22,8 +22,7 @@ namespace
         engine.depth = s.depth;
         engine.wet = s.wet;
         engine.lfo.asymmetry = s.asymmetry;
-        engine.lfo.frequency = s.rate;
-        engine.lfo.increment = s.rate * twoPi / engine.lfo.processSetup.sampleRate;
+        engine.lfo.setFrequency (s.rate);
     }
 
     struct PreparedEngine : testing::Test

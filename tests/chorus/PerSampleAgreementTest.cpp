@@ -60,8 +60,8 @@ namespace
         }
 
         double rate;
-        ChorusEngine::DelayLine lines[2];
-        ChorusEngine::LowPass filters[2];
+        JuceLagrangeLine lines[2];
+        juce::dsp::IIR::Filter<double> filters[2];
         PerSampleSidesLfo lfo { pi };
         double depth = 0.0, wet = 0.0;
     };

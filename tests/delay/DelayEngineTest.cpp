@@ -1,46 +1,16 @@
 #include "AllocationCounter.h"
 #include "KestruneAudioProcessor.h"
 #include "support/ProcessorDriving.h"
+#include "support/ReferenceDsp.h"
 
 #include <gtest/gtest.h>
 
 using namespace kestrune;
+using ReferenceDsp::Biquad;
 
 namespace
 {
     constexpr double pi = 3.141592653589793;
-
-    /** A second-order section in direct form I, with its coefficients from the
-        bilinear transform with prewarping, K = tan (pi f / fs). */
-    struct Biquad
-    {
-        double b0, b1, b2, a1, a2;
-        double x1 = 0.0, x2 = 0.0, y1 = 0.0, y2 = 0.0;
-
-        static Biquad lowPass (double sampleRate, double frequency, double q)
-        {
-            const auto k = std::tan (pi * frequency / sampleRate);
-            const auto norm = 1.0 / (1.0 + k / q + k * k);
-            return { k * k * norm, 2.0 * k * k * norm, k * k * norm, 2.0 * (k * k - 1.0) * norm, (1.0 - k / q + k * k) * norm };
-        }
-
-        static Biquad highPass (double sampleRate, double frequency, double q)
-        {
-            const auto k = std::tan (pi * frequency / sampleRate);
-            const auto norm = 1.0 / (1.0 + k / q + k * k);
-            return { norm, -2.0 * norm, norm, 2.0 * (k * k - 1.0) * norm, (1.0 - k / q + k * k) * norm };
-        }
-
-        double step (double x)
-        {
-            const auto y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
-            x2 = x1;
-            x1 = x;
-            y2 = y1;
-            y1 = y;
-            return y;
-        }
-    };
 
     double expectedClip (double filtered)
     {
@@ -59,26 +29,9 @@ namespace
         {
         }
 
-        double read (double delay) const
-        {
-            const auto now = (int) pushed.size();
-            const auto first = (int) std::floor (delay) - 1; // the nodes first .. first + 3 samples back
-            double sum = 0.0;
-
-            for (int j = 0; j < 4; ++j)
-            {
-                double weight = 1.0;
-
-                for (int m = 0; m < 4; ++m)
-                    if (m != j)
-                        weight *= (delay - (first + m)) / (double) (j - m);
-
-                const auto index = now - (first + j);
-                sum += (index >= 0 ? pushed[(size_t) index] : 0.0) * weight;
-            }
-
-            return sum;
-        }
+        /** The line read before the sample is pushed: the newest sample
+            already lies one sample back. */
+        double read (double delay) const { return ReferenceDsp::lagrangeRead (pushed, delay - 1.0); }
 
         double step (double lineInput, double delay)
         {
@@ -109,7 +62,7 @@ namespace
             if (phase >= 2.0 * pi)
                 phase -= 2.0 * pi;
 
-            const auto lfo = std::sin (phase + (0.3 - 0.5) * std::cos (phase));
+            const auto lfo = ReferenceDsp::wave (phase, true, 0.3);
             const auto m = lfo * settings.flutter * 4.0;
             smoothed += (settings.timeMs - smoothed) * 0.001;
 

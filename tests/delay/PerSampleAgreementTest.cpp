@@ -96,8 +96,8 @@ namespace
             return last[side];
         }
 
-        DelayEngine::Line lines[2];
-        DelayEngine::Filter lowPasses[2], highPasses[2];
+        JuceLagrangeLine lines[2];
+        juce::dsp::IIR::Filter<double> lowPasses[2], highPasses[2];
         double last[2] = {};
         AsymmetricLfo flutter;
         double smoothedMs, targetMs = 0.0, feedback = 0.0, mix = 0.0, depth = 0.0;

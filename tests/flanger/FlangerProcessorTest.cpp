@@ -2,6 +2,7 @@
 
 #include "support/ChannelLayoutChecks.h"
 #include "support/ProcessorDriving.h"
+#include "support/ReferenceDsp.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -18,9 +19,9 @@ namespace
     constexpr double pi = 3.141592653589793;
     constexpr double twoPi = 6.283185307179586;
 
-    /** The flanger's equations evaluated one sample at a time, with a history
-        and a four-point Lagrange interpolation of its own, for comparison
-        with the processor. */
+    /** The flanger's equations evaluated one sample at a time, from the
+        reference pieces (waveforms, interpolation over a plain history), for
+        comparison with the processor. */
     struct ReferenceFlanger
     {
         struct Settings
@@ -31,53 +32,7 @@ namespace
 
         ReferenceFlanger (const Settings& s, double rate) : settings (s), sampleRate (rate) {}
 
-        static double wrapped (double theta)
-        {
-            theta = std::fmod (theta, twoPi);
-            return theta < 0.0 ? theta + twoPi : theta;
-        }
-
-        double wave (double offset) const
-        {
-            const auto theta = wrapped (phase + offset);
-            const auto a = settings.asymmetry;
-
-            if (settings.sine)
-                return a == 0.5 ? std::sin (theta) : std::sin (theta + (a - 0.5) * std::cos (theta));
-
-            const auto x = theta / twoPi;
-            const auto c = std::clamp (a, 0.01, 0.99);
-            return x < c ? 2.0 * x / c - 1.0 : 1.0 - 2.0 * (x - c) / (1.0 - c);
-        }
-
-        // What was written d samples before the newest sample (d = 0: the newest).
-        double written (int side, int d) const
-        {
-            const auto& h = history[side];
-            return d < (int) h.size() ? h[h.size() - 1 - (size_t) d] : 0.0;
-        }
-
-        // The cubic through the four stored samples around the delay, the
-        // nearer earlier one first.
-        double read (int side, double delay) const
-        {
-            const auto first = std::max (0, (int) std::floor (delay) - 1);
-            const auto t = delay - first;
-            double sum = 0.0;
-
-            for (int k = 0; k < 4; ++k)
-            {
-                double weight = 1.0;
-
-                for (int j = 0; j < 4; ++j)
-                    if (j != k)
-                        weight *= (t - j) / (double) (k - j);
-
-                sum += weight * written (side, first + k);
-            }
-
-            return sum;
-        }
+        double wave (double offset) const { return ReferenceDsp::wave (phase + offset, settings.sine, settings.asymmetry); }
 
         void process (double& left, double& right)
         {
@@ -94,7 +49,7 @@ namespace
                 const auto input = *samples[side];
                 history[side].push_back (settings.feedback * last[side] + input);
                 const auto delayMs = 0.8 + 2.5 * settings.colour * (lfo[side] + 1.0) / 2.0;
-                last[side] = read (side, delayMs * sampleRate / 1000.0);
+                last[side] = ReferenceDsp::lagrangeRead (history[side], delayMs * sampleRate / 1000.0);
                 *samples[side] = (1.0 - settings.wet) * input + settings.wet * last[side];
             }
         }

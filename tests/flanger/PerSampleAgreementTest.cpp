@@ -58,7 +58,7 @@ namespace
             return lastOutput[side];
         }
 
-        FlangerEngine::DelayLine lines[2];
+        JuceLagrangeLine lines[2];
         double lastOutput[2] = {};
         PerSampleSidesLfo lfo { twoPi / 8.0 };
         double color = 0.0, feedback = 0.0, wet = 0.0;

@@ -162,6 +162,74 @@ TEST_F (PreparedBank, FollowsTheEquationsSampleBySample)
     }
 }
 
+TEST_F (PreparedBank, GivesWhatJucesStateVariableBandPassesGiveBitForBit)
+{
+    // The bank runs its bands side by side; each must still be JUCE's filter,
+    // in every block size and across a change of pattern, which keeps the
+    // states.
+    using JuceBand = juce::dsp::StateVariableTPTFilter<double>;
+    struct Case { double sampleRate; int row, laterRow; size_t blockSize; double gains[3]; double dryWet; };
+
+    for (const auto& c : std::initializer_list<Case> {
+             { 48000.0, 3, 8, 512, { 1.0, 1.0, 1.0 }, 0.5 },
+             { 44100.0, 0, 12, 1, { 1.7, 0.3, 0.9 }, 1.0 },
+             { 8000.0, 8, 0, 37, { 0.0, 1.55, 0.37 }, 0.84 },
+             { 384000.0, 11, 4, 4096, { 0.5, 1.2, 2.0 }, 0.25 },
+         })
+    {
+        bank.prepare (c.sampleRate, 8192);
+        setRow (bank, c.row);
+        bank.bandGains = { c.gains[0], c.gains[1], c.gains[2] };
+        bank.dryWet = c.dryWet;
+
+        std::array<JuceBand, 3> juceBands;
+        const auto tune = [&] (int row)
+        {
+            for (size_t b = 0; b < 3; ++b)
+            {
+                const auto centre = ResonatorBank::formantPatterns[(size_t) row][b];
+                juceBands[b].setCutoffFrequency (centre);
+                juceBands[b].setResonance (ResonatorBank::resonanceFor (centre));
+            }
+        };
+
+        for (auto& band : juceBands)
+        {
+            band.prepare ({ c.sampleRate, 8192, 1 });
+            band.setType (juce::dsp::StateVariableTPTFilterType::bandpass);
+        }
+
+        tune (c.row);
+        const auto input = noise (6000, 17);
+        const auto changeAt = (3000 / c.blockSize + 1) * c.blockSize; // the start of a block
+        auto expected = input;
+
+        for (size_t i = 0; i < expected.size(); ++i)
+        {
+            if (i == changeAt)
+                tune (c.laterRow);
+
+            const auto lowGain = c.gains[0] * ResonatorBank::lowBandWeightFor (juceBands[0].getCutoffFrequency());
+            const auto resonated = juceBands[0].processSample (0, input[i]) * lowGain + juceBands[1].processSample (0, input[i]) * c.gains[1]
+                                 + juceBands[2].processSample (0, input[i]) * c.gains[2];
+            expected[i] = (1.0 - c.dryWet) * input[i] + c.dryWet * resonated;
+        }
+
+        auto actual = input;
+
+        for (size_t start = 0; start < actual.size(); start += c.blockSize)
+        {
+            if (start == changeAt)
+                setRow (bank, c.laterRow);
+
+            bank.process (actual.data() + start, (int) std::min (c.blockSize, actual.size() - start));
+        }
+
+        for (size_t i = 0; i < actual.size(); ++i)
+            ASSERT_EQ (actual[i], expected[i]) << c.sampleRate << " Hz, row " << c.row << ", sample " << i;
+    }
+}
+
 TEST_F (PreparedBank, DryWetZeroGivesTheInputExactly)
 {
     setRow (bank, 5);

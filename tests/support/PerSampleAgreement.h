@@ -2,6 +2,8 @@
 
 #include "support/ProcessorDriving.h"
 
+#include <juce_dsp/juce_dsp.h>
+
 #include <functional>
 #include <gtest/gtest.h>
 #include <limits>
@@ -15,6 +17,10 @@
 namespace PerSampleAgreement
 {
     inline constexpr double tolerance = 1e-12;
+
+    /** The per-sample forms read JUCE's own line, which the effects' lines
+        must read alike. */
+    using JuceLagrangeLine = juce::dsp::DelayLine<double, juce::dsp::DelayLineInterpolationTypes::Lagrange3rd>;
     inline constexpr int blockSize = 500; // not a multiple of the LFO's run length
 
     /** Full-scale white noise, in values a float holds exactly, so that both
