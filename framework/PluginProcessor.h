@@ -147,6 +147,10 @@ protected:
     void resetParameterToDefault (const juce::String& paramID);
 
 private:
+    /** Gives every parameter whose element in the decoded state holds a value
+        that is not a number its default value in that element. */
+    void defaultParametersThatAreNotNumbers (juce::ValueTree& tree) const;
+
     /** Adds a "PARAM" holding the default value for every parameter the
         decoded state has none for. */
     void appendMissingParameters (juce::ValueTree& tree) const;

@@ -32,10 +32,10 @@ namespace kestrune
         constexpr float shortestTimeMs = 15.0f;
         constexpr float longestTimeMs = 1500.0f;
 
-        /** Limits a setting to [low, high]. Written as "not at least" so that a
-            value that is not a number lands on the lower bound instead of
-            reaching the lines. */
-        double limited (double value, double low, double high)
+        /** Limits a delay time to [low, high]. Written as "not at least" so
+            that the period of a NaN tempo from the host lands on the lower
+            bound instead of reaching the lines. */
+        double limitedTime (double value, double low, double high)
         {
             return ! (value >= low) ? low : std::min (value, high);
         }
@@ -62,12 +62,12 @@ namespace kestrune
         auto group = std::make_unique<juce::AudioProcessorParameterGroup> ("GRP_DELAY", "DELAY", "|");
 
         group->addChild (ParameterFactory::makeFloat ("DelayTime", "DE TIME", shortestTimeMs, longestTimeMs, 0.1f, 400.0f, "ms", delayTimeToText, delayTimeFromText));
-        group->addChild (std::make_unique<juce::AudioParameterChoice> (juce::ParameterID { "DelayTimeSynced", 1 }, "DE TIME SYNCED", tempoDivisions, 2));
+        group->addChild (ParameterFactory::makeChoice ("DelayTimeSynced", "DE TIME SYNCED", tempoDivisions, 2));
         group->addChild (ParameterFactory::makeFloat ("DelayFlutter", "DE FLUTTER", 0.0f, 1.0f, 0.01f, 0.0f, "ratio", percentToText, percentFromText));
         group->addChild (ParameterFactory::makeFloat ("DelayFeedBack", "DE FEEDBACK", 0.0f, 0.95f, 0.001f, 0.5f, "%", percentToText, percentFromText));
         group->addChild (ParameterFactory::makeFloat ("DelayMixAmount", "DE MIX", 0.0f, 1.0f, 0.01f, 0.0f, "%", percentToText, percentFromText));
-        group->addChild (std::make_unique<juce::AudioParameterBool> (juce::ParameterID { "DelayStereo", 1 }, "DE STEREO", true));
-        group->addChild (std::make_unique<juce::AudioParameterBool> (juce::ParameterID { "DelaySync", 1 }, "DE SYNC", false));
+        group->addChild (ParameterFactory::makeBool ("DelayStereo", "DE STEREO", true));
+        group->addChild (ParameterFactory::makeBool ("DelaySync", "DE SYNC", false));
 
         juce::AudioProcessorValueTreeState::ParameterLayout layout;
         layout.add (std::move (group));
@@ -107,13 +107,13 @@ namespace kestrune
             timeMs = syncDivisionToMs ((int) snapshot.timeSynced.current, bpm);
 
         // A tempo of 0 gives an infinite period, which lands on the longest time.
-        timeMs = limited (timeMs, shortestTimeMs, longestTimeMs);
+        timeMs = limitedTime (timeMs, shortestTimeMs, longestTimeMs);
 
         engine.stereo = snapshot.stereo.current > 0.5;
-        engine.targetDelayMs = limited (timeMs, 10.0, 4800.0);
-        engine.feedback = limited (snapshot.feedback.current, 0.0, 0.95);
-        engine.mix = limited (snapshot.mixAmount.current, 0.0, 1.0);
-        engine.flutterDepth = limited (snapshot.flutter.current, 0.0, 1.0);
+        engine.targetDelayMs = limitedTime (timeMs, 10.0, 4800.0);
+        engine.feedback = juce::jlimit (0.0, 0.95, snapshot.feedback.current);
+        engine.mix = juce::jlimit (0.0, 1.0, snapshot.mixAmount.current);
+        engine.flutterDepth = juce::jlimit (0.0, 1.0, snapshot.flutter.current);
     }
 
     juce::AudioProcessorEditor* KestruneAudioProcessor::createEditor()
