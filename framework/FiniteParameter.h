@@ -52,8 +52,11 @@ protected:
         // with a value in range.
         asParameter().setValue (std::isnan (held) ? lastHeld.load (std::memory_order_relaxed)
                                                   : juce::jlimit (0.0f, 1.0f, held));
-        triggerAsyncUpdate();
+        announceHeldValue();
     }
+
+    /** Tells the listeners, from the message thread, the value now held. */
+    void announceHeldValue() { triggerAsyncUpdate(); }
 
 private:
     /** JUCE's classes keep their overrides private; through the base they
@@ -66,4 +69,38 @@ private:
     }
 
     std::atomic<float> lastHeld; // the last normalised value held that was in range
+};
+
+/** JUCE's choice parameter rounds a NaN to its first choice before any hook
+    can see it: its range here keeps the choice held instead, and has it
+    announced, since the listeners are told the NaN. */
+class FiniteChoiceParameter : public FiniteParameter<juce::AudioParameterChoice>
+{
+public:
+    FiniteChoiceParameter (const juce::ParameterID& id, const juce::String& name,
+                           const juce::StringArray& choices, int defaultIndex)
+        : FiniteParameter (id, name, choices, defaultIndex),
+          guardedRange (0.0f, (float) choices.size() - 1.0f,
+                        [] (float, float end, float v) { return juce::jlimit (0.0f, end, v * end); },
+                        [] (float, float end, float v) { return juce::jlimit (0.0f, 1.0f, v / end); },
+                        [this] (float start, float end, float v) { return snapped (start, end, v); })
+    {
+        guardedRange.interval = 1.0f;
+    }
+
+    const juce::NormalisableRange<float>& getNormalisableRange() const override { return guardedRange; }
+
+private:
+    float snapped (float start, float end, float v)
+    {
+        if (std::isnan (v))
+        {
+            announceHeldValue();
+            return (float) getIndex();
+        }
+
+        return (float) juce::roundToInt (juce::jlimit (start, end, v));
+    }
+
+    juce::NormalisableRange<float> guardedRange;
 };

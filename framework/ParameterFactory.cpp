@@ -22,6 +22,5 @@ std::unique_ptr<juce::AudioParameterChoice> ParameterFactory::makeChoice (const 
                                                                           const juce::StringArray& choices,
                                                                           int defaultIndex)
 {
-    return std::make_unique<FiniteParameter<juce::AudioParameterChoice>> (juce::ParameterID { id, 1 }, name,
-                                                                         choices, defaultIndex);
+    return std::make_unique<FiniteChoiceParameter> (juce::ParameterID { id, 1 }, name, choices, defaultIndex);
 }

@@ -306,7 +306,7 @@ void PluginProcessor::setStateInformation (const void* data, int sizeInBytes)
             midiLearn = child.get();
     }
 
-    defaultParametersThatAreNotNumbers (tree);
+    replaceValuesThatAreNotFinite (tree);
     appendMissingParameters (tree);
     valueTreeState.replaceState (tree);
 
@@ -333,20 +333,28 @@ void PluginProcessor::setStateInformation (const void* data, int sizeInBytes)
     }
 }
 
-void PluginProcessor::defaultParametersThatAreNotNumbers (juce::ValueTree& tree) const
+void PluginProcessor::replaceValuesThatAreNotFinite (juce::ValueTree& tree) const
 {
     // JUCE gives a parameter the value its element holds, read as a number
-    // whatever the element's tag; an infinity then lands on the range's end
-    // as any number beyond it does, but a NaN would be taken as it is. Such
-    // a value counts as missing: the parameter takes its default, in place,
-    // and every other element loads as it stands.
+    // whatever the element's tag, and writes it back on the next save only if
+    // the parameter moved. A NaN counts as missing: the parameter takes its
+    // default. An infinity (or a number beyond what a float holds) lands on
+    // the range's end, as any number beyond it does; it is written as that
+    // end, so that a parameter already there does not save it back. Every
+    // other element loads as it stands.
     for (auto child : tree)
     {
         const auto* parameter = valueTreeState.getParameter (child.getProperty (paramIdProperty).toString());
 
-        if (parameter != nullptr && child.hasProperty (paramValueProperty)
-            && std::isnan ((float) child.getProperty (paramValueProperty)))
+        if (parameter == nullptr || ! child.hasProperty (paramValueProperty))
+            continue;
+
+        const auto value = (float) child.getProperty (paramValueProperty);
+
+        if (std::isnan (value))
             child.setProperty (paramValueProperty, parameter->convertFrom0to1 (parameter->getDefaultValue()), nullptr);
+        else if (std::isinf (value))
+            child.setProperty (paramValueProperty, parameter->convertFrom0to1 (value > 0.0f ? 1.0f : 0.0f), nullptr);
     }
 }
 

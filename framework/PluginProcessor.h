@@ -147,9 +147,10 @@ protected:
     void resetParameterToDefault (const juce::String& paramID);
 
 private:
-    /** Gives every parameter whose element in the decoded state holds a value
-        that is not a number its default value in that element. */
-    void defaultParametersThatAreNotNumbers (juce::ValueTree& tree) const;
+    /** In the decoded state, gives the element of every parameter whose value
+        is not a number the default value, and that of one whose value is
+        infinite the range's end it stands for. */
+    void replaceValuesThatAreNotFinite (juce::ValueTree& tree) const;
 
     /** Adds a "PARAM" holding the default value for every parameter the
         decoded state has none for. */
