@@ -77,10 +77,10 @@ private:
 class FiniteChoiceParameter : public FiniteParameter<juce::AudioParameterChoice>
 {
 public:
-    FiniteChoiceParameter (const juce::ParameterID& id, const juce::String& name,
-                           const juce::StringArray& choices, int defaultIndex)
-        : FiniteParameter (id, name, choices, defaultIndex),
-          guardedRange (0.0f, (float) choices.size() - 1.0f,
+    FiniteChoiceParameter (const juce::ParameterID& parameterID, const juce::String& parameterName,
+                           const juce::StringArray& choiceNames, int defaultIndex)
+        : FiniteParameter (parameterID, parameterName, choiceNames, defaultIndex),
+          guardedRange (0.0f, (float) choiceNames.size() - 1.0f,
                         [] (float, float end, float v) { return juce::jlimit (0.0f, end, v * end); },
                         [] (float, float end, float v) { return juce::jlimit (0.0f, 1.0f, v / end); },
                         [this] (float start, float end, float v) { return snapped (start, end, v); })
