@@ -1,6 +1,7 @@
 #include "FamilyTest.h"
 #include "PluginEditor.h"
 #include "framework/TemporaryHome.h"
+#include "support/StateEditing.h"
 
 #include <cmath>
 
@@ -65,30 +66,6 @@ namespace
         }
 
         /** Each parameter's value in its own units, as the DSP reads it. */
-        /** The sound as a patch edited by hand: one parameter's value
-            replaced, or its element left out where value is null. */
-        juce::MemoryBlock patchWith (const juce::String& id, const char* value) const
-        {
-            auto xml = xmlOf (sound);
-
-            for (auto* param : xml->getChildWithTagNameIterator ("PARAM"))
-            {
-                if (param->getStringAttribute ("id") != id)
-                    continue;
-
-                if (value == nullptr)
-                    xml->removeChildElement (param, true);
-                else
-                    param->setAttribute ("value", value);
-
-                break;
-            }
-
-            juce::MemoryBlock patch;
-            juce::AudioProcessor::copyXmlToBinary (*xml, patch);
-            return patch;
-        }
-
         /** Puts the patch in the user's folder and chooses it in the list,
             after a load of the sound. */
         void loadPatch (const juce::MemoryBlock& patch)
@@ -139,10 +116,10 @@ TEST_P (PresetListValues, PatchWithAValueThatIsNotAFiniteNumberLosesNoneOfTheOth
         {
             const auto context = GetParam().product + std::string (" ") + id.toStdString() + "=" + row.text;
 
-            loadPatch (patchWith (id, row.sameAs));
+            loadPatch (StateEditing::withValue (sound, id, row.sameAs));
             const auto expected = values();
 
-            loadPatch (patchWith (id, row.text));
+            loadPatch (StateEditing::withValue (sound, id, row.text));
             EXPECT_EQ (values(), expected) << context;
 
             const auto saved = stateOf (*processor);

@@ -3,6 +3,7 @@
 #include "PluginHost.h"
 #include "TestAudio.h"
 #include "framework/GuiTestSupport.h"
+#include "support/StateEditing.h"
 
 #include <gtest/gtest.h>
 #include <cmath>
@@ -26,13 +27,6 @@ namespace
     std::unique_ptr<juce::XmlElement> xmlOf (const juce::MemoryBlock& state)
     {
         return juce::AudioProcessor::getXmlFromBinary (state.getData(), (int) state.getSize());
-    }
-
-    juce::MemoryBlock stateOfXml (const juce::XmlElement& xml)
-    {
-        juce::MemoryBlock state;
-        juce::AudioProcessor::copyXmlToBinary (xml, state);
-        return state;
     }
 
     struct HostedNonFiniteValueTest : testing::TestWithParam<HostedPlugin>
@@ -59,6 +53,19 @@ namespace
             message loop does between its calls. */
         static void settle() { GuiTestSupport::dispatchPendingMessages(); }
 
+        /** A normalised value handed over as a host's automation or its
+            generic editor does: to the edit controller at once and to the
+            processor with the next block. */
+        void hostSets (int i, float value)
+        {
+            parameter (i).setValueNotifyingHost (value);
+            juce::AudioBuffer<float> audio (2, 512);
+            audio.clear();
+            juce::MidiBuffer midi;
+            instance->processBlock (audio, midi);
+            settle();
+        }
+
         std::vector<float> hostValues() const
         {
             std::vector<float> values;
@@ -78,28 +85,6 @@ namespace
                 ids.add (param->getStringAttribute ("id"));
 
             return ids;
-        }
-
-        /** The sound with the value of one parameter's element replaced, or
-            the element left out where value is null. */
-        juce::MemoryBlock soundWith (const juce::String& id, const char* value) const
-        {
-            auto xml = xmlOf (sound);
-
-            for (auto* param : xml->getChildWithTagNameIterator ("PARAM"))
-            {
-                if (param->getStringAttribute ("id") != id)
-                    continue;
-
-                if (value == nullptr)
-                    xml->removeChildElement (param, true);
-                else
-                    param->setAttribute ("value", value);
-
-                break;
-            }
-
-            return stateOfXml (*xml);
         }
 
         /** What must hold after any value has arrived. The host's own copy
@@ -159,11 +144,11 @@ TEST_P (HostedNonFiniteValueTest, StateValueThatIsNotANumberCountsAsMissingAndAn
             const auto context = plugin.product + std::string (" ") + id.toStdString() + "=\"" + row.text + "\"";
 
             restore (*instance, sound);
-            restore (*instance, soundWith (id, row.sameAs));
+            restore (*instance, StateEditing::withValue (sound, id, row.sameAs));
             const auto expected = hostValues();
 
             restore (*instance, sound);
-            restore (*instance, soundWith (id, row.text));
+            restore (*instance, StateEditing::withValue (sound, id, row.text));
             EXPECT_EQ (hostValues(), expected) << context << ": the other parameters load as they stand";
 
             expectAllFinite (context);
@@ -185,13 +170,7 @@ TEST_P (HostedNonFiniteValueTest, HostsNormalisedValueThatIsNotANumberLeavesTheP
             const auto before = hostValues();
             const auto textBefore = parameter (i).getCurrentValueAsText();
 
-            // As a host's automation or its generic editor hands it over.
-            parameter (i).setValueNotifyingHost (value);
-            juce::AudioBuffer<float> audio (2, 512);
-            audio.clear();
-            juce::MidiBuffer midi;
-            instance->processBlock (audio, midi);
-            settle();
+            hostSets (i, value);
 
             EXPECT_EQ (hostValues(), before) << context;
             EXPECT_EQ (parameter (i).getCurrentValueAsText(), textBefore) << context;
@@ -216,12 +195,7 @@ TEST_P (HostedNonFiniteValueTest, HostsInfiniteNormalisedValueEndsAtTheRangesEnd
             const auto stateAtEnd = pluginStateOf (*instance);
 
             restore (*instance, sound);
-            parameter (i).setValueNotifyingHost (value);
-            juce::AudioBuffer<float> audio (2, 512);
-            audio.clear();
-            juce::MidiBuffer midi;
-            instance->processBlock (audio, midi);
-            settle();
+            hostSets (i, value);
 
             // JUCE's client brings the value into 0 to 1 before any code of
             // ours sees it, so only the host's own copy keeps the infinity:
