@@ -17,9 +17,10 @@ namespace FiniteParameterDetail
 /** One of JUCE's parameter classes that never holds a normalised value
     outside 0 to 1, nor one that is not a number. JUCE's VST3 client hands a
     host's normalised value to setValueNotifyingHost unchecked, and JUCE's
-    float and choice parameters would store a NaN as it comes (its bool
-    parameter any number at all): here a NaN leaves the parameter at the
-    value it held, and any other number is brought into 0 to 1.
+    float parameter would store a NaN as it comes (its bool parameter any
+    number at all, its choice parameter its first choice): here a NaN leaves
+    the parameter at the value it held, and any other number is brought into
+    0 to 1.
 
     JUCE stores the value before this class hears of it and tells the
     parameter's listeners (the host among them) the value it was handed, not
