@@ -22,7 +22,10 @@ namespace
     constexpr float notANumber = std::numeric_limits<float>::quiet_NaN();
     constexpr float infinity = std::numeric_limits<float>::infinity();
 
-    std::string productName (const testing::TestParamInfo<HostedPlugin>& info) { return info.param.product; }
+    std::string productName (const testing::TestParamInfo<HostedPlugin>& info)
+    {
+        return juce::String (info.param.product).toStdString();
+    }
 
     std::unique_ptr<juce::XmlElement> xmlOf (const juce::MemoryBlock& state)
     {
@@ -35,7 +38,11 @@ namespace
         {
             juce::String error;
             instance = PluginHost::load (plugin.bundle(), sampleRate, 512, error);
-            ASSERT_NE (instance, nullptr) << plugin.product << ": " << error;
+            ASSERT_NE (instance, nullptr) << product << ": " << error;
+
+            // The plug-in's own parameters come first; JUCE's client adds Bypass after them.
+            while (numParameters < instance->getParameters().size() && parameter (numParameters).getName (64) != "Bypass")
+                ++numParameters;
 
             // A sound away from every default, as a musician leaves one.
             for (int i = 0; i < count(); ++i)
@@ -46,7 +53,8 @@ namespace
             ASSERT_GT (sound.getSize(), 9u);
         }
 
-        int count() const { return (int) plugin.parameters.size(); }
+        int count() const { return numParameters; }
+        std::string nameOf (int i) const { return parameter (i).getName (64).toStdString(); }
         juce::AudioProcessorParameter& parameter (int i) const { return *instance->getParameters()[i]; }
 
         /** Lets the plug-in's notifications reach the host, as a host's
@@ -97,7 +105,7 @@ namespace
                     continue;
 
                 const auto value = parameter (i).getValue();
-                EXPECT_TRUE (value >= 0.0f && value <= 1.0f) << context << ", " << plugin.parameters[(size_t) i].name << ": " << value;
+                EXPECT_TRUE (value >= 0.0f && value <= 1.0f) << context << ", " << nameOf (i) << ": " << value;
             }
 
             const auto saved = pluginStateOf (*instance);
@@ -121,7 +129,9 @@ namespace
         }
 
         const HostedPlugin& plugin = GetParam();
+        const std::string product = juce::String (plugin.product).toStdString();
         std::unique_ptr<juce::AudioPluginInstance> instance;
+        int numParameters = 0;
         juce::MemoryBlock sound;
     };
 }
@@ -141,7 +151,7 @@ TEST_P (HostedNonFiniteValueTest, StateValueThatIsNotANumberCountsAsMissingAndAn
     {
         for (const auto& row : rows)
         {
-            const auto context = plugin.product + std::string (" ") + id.toStdString() + "=\"" + row.text + "\"";
+            const auto context = product + " " + id.toStdString() + "=\"" + row.text + "\"";
 
             restore (*instance, sound);
             restore (*instance, StateEditing::withValue (sound, id, row.sameAs));
@@ -164,7 +174,7 @@ TEST_P (HostedNonFiniteValueTest, HostsNormalisedValueThatIsNotANumberLeavesTheP
     {
         for (const auto value : rows)
         {
-            const auto context = plugin.product + std::string (" ") + plugin.parameters[(size_t) i].name;
+            const auto context = product + " " + nameOf (i);
             restore (*instance, sound);
             settle();
             const auto before = hostValues();
@@ -186,7 +196,7 @@ TEST_P (HostedNonFiniteValueTest, HostsInfiniteNormalisedValueEndsAtTheRangesEnd
     {
         for (const auto value : { infinity, -infinity })
         {
-            const auto context = plugin.product + std::string (" ") + plugin.parameters[(size_t) i].name;
+            const auto context = product + " " + nameOf (i);
             const auto end = value > 0 ? 1.0f : 0.0f;
 
             restore (*instance, sound);
@@ -213,7 +223,7 @@ TEST_P (HostedNonFiniteValueTest, TypedTextThatIsNotANumberGivesAValueInRange)
     {
         for (const auto* text : { "nan", "-nan", "NaN", "inf", "-inf", "1e999", "-1e999", "nan %", "inf Hz", "" })
         {
-            const auto context = plugin.product + std::string (" ") + plugin.parameters[(size_t) i].name + " \"" + text + "\"";
+            const auto context = product + " " + nameOf (i) + " \"" + text + "\"";
             restore (*instance, sound);
 
             // The host's text entry: the plug-in reads the text, the host sets what it read.
@@ -229,7 +239,7 @@ TEST_P (HostedNonFiniteValueTest, TypedTextThatIsNotANumberGivesAValueInRange)
 
 TEST_P (HostedNonFiniteValueTest, StoredMappingWithNumbersNoControllerHasIsLeftOut)
 {
-    const juce::String id (plugin.learntParameter);
+    const auto id = parameterIDs()[0];
     const char* const rows[] = {
         "CC=\"nan\" Domain=\"128\" Max=\"127\"",
         "CC=\"-7\" Domain=\"128\" Max=\"127\"",
@@ -246,7 +256,7 @@ TEST_P (HostedNonFiniteValueTest, StoredMappingWithNumbersNoControllerHasIsLeftO
 
     for (const auto* attributes : rows)
     {
-        const auto context = plugin.product + std::string (" ") + attributes;
+        const auto context = product + " " + attributes;
         const auto state = pluginState ("<PARAM id=\"" + id + "\" value=\"0.5\"/><MIDI_LEARN><MAPPING " + attributes
                                         + " ID=\"" + id + "\"/><MAPPING CC=\"20\" ID=\"" + id
                                         + "\" Domain=\"128\" Max=\"100\"/></MIDI_LEARN>");
@@ -276,12 +286,12 @@ TEST_P (HostedNonFiniteValueTest, StoredMappingWithNumbersNoControllerHasIsLeftO
 
 TEST_P (HostedNonFiniteValueTest, ControllerLearntAtZeroSetsValuesInRange)
 {
-    const juce::String id (plugin.learntParameter);
+    const auto id = parameterIDs()[0];
     restore (*instance, pluginState ("<MIDI_LEARN><MAPPING CC=\"7\" ID=\"" + id + "\" Domain=\"128\" Max=\"0\"/></MIDI_LEARN>"));
 
     for (const auto controllerValue : { 0, 0, 1, 127, 0 })
     {
-        const auto context = plugin.product + std::string (" CC 7 at ") + std::to_string (controllerValue);
+        const auto context = product + " CC 7 at " + std::to_string (controllerValue);
         auto audio = TestAudio::stereoNoise (5, 512);
         juce::MidiBuffer midi;
         midi.addEvent (juce::MidiMessage::controllerEvent (1, 7, controllerValue), 0);
