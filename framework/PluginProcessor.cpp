@@ -3,6 +3,9 @@
 
 #include "StateXmlReader.h"
 
+#include <cmath>
+#include <optional>
+
 namespace
 {
     const juce::Identifier stateType { "Parameters" };
@@ -37,6 +40,40 @@ namespace
         }
 
         return children;
+    }
+
+    /** A number of a stored mapping, written as the state writer writes it
+        (decimal digits alone, "0" where it is absent) and within [low, high];
+        nothing otherwise. JUCE's integer reading would give 0 for "nan", a
+        negative key for "-5" and a wrapped number beyond 32 bits. */
+    std::optional<int> mappingNumber (const juce::XmlElement& mapping, const char* name, int low, int high)
+    {
+        const auto text = mapping.getStringAttribute (name, "0");
+
+        if (text.isEmpty() || text.length() > 5 || ! text.containsOnly ("0123456789"))
+            return std::nullopt;
+
+        const auto value = text.getIntValue();
+        return value >= low && value <= high ? std::optional<int> (value) : std::nullopt;
+    }
+
+    /** The mapping a "MAPPING" element stores, or nothing if its numbers are
+        not those of a controller that could have been learnt: a domain of 128
+        or 16384, and a key and a maximum that such a controller can send. */
+    std::optional<std::pair<int, MidiMapping>> storedMapping (const juce::XmlElement& element, const juce::String& id)
+    {
+        const auto domain = mappingNumber (element, "Domain", 128, 16384);
+
+        if (domain != 128 && domain != 16384)
+            return std::nullopt;
+
+        const auto key = mappingNumber (element, "CC", 0, *domain - 1);
+        const auto max = mappingNumber (element, "Max", 0, *domain - 1);
+
+        if (! key || ! max)
+            return std::nullopt;
+
+        return std::pair { *key, MidiMapping { id, *domain, *max } };
     }
 }
 
@@ -269,6 +306,7 @@ void PluginProcessor::setStateInformation (const void* data, int sizeInBytes)
             midiLearn = child.get();
     }
 
+    replaceValuesThatAreNotFinite (tree);
     appendMissingParameters (tree);
     valueTreeState.replaceState (tree);
 
@@ -284,15 +322,39 @@ void PluginProcessor::setStateInformation (const void* data, int sizeInBytes)
             if (valueTreeState.getParameter (id) == nullptr)
                 continue;
 
-            mappings[element->getIntAttribute ("CC")] = { id,
-                                                          element->getIntAttribute ("Domain"),
-                                                          element->getIntAttribute ("Max") };
+            if (const auto mapping = storedMapping (*element, id))
+                mappings[mapping->first] = mapping->second;
         }
     }
 
     {
         const juce::SpinLock::ScopedLockType lock (midiLearnLock);
         midiMap.swap (mappings);
+    }
+}
+
+void PluginProcessor::replaceValuesThatAreNotFinite (juce::ValueTree& tree) const
+{
+    // JUCE gives a parameter the value its element holds, read as a number
+    // whatever the element's tag, and writes it back on the next save only if
+    // the parameter moved. A NaN counts as missing: the parameter takes its
+    // default. An infinity (or a number beyond what a float holds) lands on
+    // the range's end, as any number beyond it does; it is written as that
+    // end, so that a parameter already there does not save it back. Every
+    // other element loads as it stands.
+    for (auto child : tree)
+    {
+        const auto* parameter = valueTreeState.getParameter (child.getProperty (paramIdProperty).toString());
+
+        if (parameter == nullptr || ! child.hasProperty (paramValueProperty))
+            continue;
+
+        const auto value = (float) child.getProperty (paramValueProperty);
+
+        if (std::isnan (value))
+            child.setProperty (paramValueProperty, parameter->convertFrom0to1 (parameter->getDefaultValue()), nullptr);
+        else if (std::isinf (value))
+            child.setProperty (paramValueProperty, parameter->convertFrom0to1 (value > 0.0f ? 1.0f : 0.0f), nullptr);
     }
 }
 

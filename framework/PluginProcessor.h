@@ -147,6 +147,11 @@ protected:
     void resetParameterToDefault (const juce::String& paramID);
 
 private:
+    /** In the decoded state, gives the element of every parameter whose value
+        is not a number the default value, and that of one whose value is
+        infinite the range's end it stands for. */
+    void replaceValuesThatAreNotFinite (juce::ValueTree& tree) const;
+
     /** Adds a "PARAM" holding the default value for every parameter the
         decoded state has none for. */
     void appendMissingParameters (juce::ValueTree& tree) const;

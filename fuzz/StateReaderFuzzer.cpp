@@ -6,10 +6,16 @@
 //  - a parameter the loaded state holds nothing for is not at its default
 //    (the phaser, for one, resets its sync settings before a restore),
 //  - a loaded state does not save as one with a single, last "MIDI_LEARN",
-//    or does not load back to the same bytes.
+//    or does not load back to the same bytes,
+//  - a parameter whose element holds a value that is not a number is not at
+//    its default (such a value counts as missing),
+//  - after any input, a parameter holds a value that is not finite or lies
+//    outside its range, the saved state holds a parameter value that is not
+//    a finite number, or a short block comes out not finite.
 
 #include "PluginFamily.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -48,7 +54,13 @@ namespace
             learnTarget = ids[ids.size() / 2];
             processor->armMidiLearn (learnTarget);
             baseline = stateOf (*processor);
+
+            // As a host prepares it: buses on first.
+            processor->enableAllBuses();
+            processor->prepareToPlay (48000.0, blockLength);
         }
+
+        static constexpr int blockLength = 32;
 
         const char* name;
         std::unique_ptr<PluginProcessor> processor;
@@ -121,6 +133,108 @@ namespace
         return true;
     }
 
+    /** The element the processor takes a parameter's value from: JUCE reads
+        every child of the root outside "MIDI_LEARN" that names it by its
+        "id", and the last one wins. */
+    const juce::XmlElement* elementOf (const juce::XmlElement& state, const juce::String& paramID)
+    {
+        const juce::XmlElement* found = nullptr;
+
+        for (const auto* child : state.getChildIterator())
+            if (! child->getTagName().equalsIgnoreCase ("MIDI_LEARN") && child->getStringAttribute ("id") == paramID)
+                found = child;
+
+        return found;
+    }
+
+    /** True if every parameter whose element holds a NaN is at its default. */
+    bool parametersThatAreNotNumbersAreAtTheirDefaults (const PluginProcessor& processor, const juce::XmlElement& state)
+    {
+        for (const auto* parameter : processor.getParameters())
+        {
+            const auto& ranged = dynamic_cast<const juce::RangedAudioParameter&> (*parameter);
+            const auto* element = elementOf (state, ranged.paramID);
+
+            if (element != nullptr && element->hasAttribute ("value")
+                && std::isnan ((float) juce::var (element->getStringAttribute ("value")))
+                && std::abs (ranged.getValue() - ranged.getDefaultValue()) > 1.0e-6f)
+                return false;
+        }
+
+        return true;
+    }
+
+    /** True if every parameter holds a finite value in its range, as the host
+        and the audio thread read it. */
+    bool parametersAreFiniteAndInRange (PluginProcessor& processor)
+    {
+        for (auto* parameter : processor.getParameters())
+        {
+            const auto& ranged = dynamic_cast<const juce::RangedAudioParameter&> (*parameter);
+            const auto normalised = ranged.getValue();
+            const auto raw = processor.valueTreeState.getRawParameterValue (ranged.paramID)->load();
+            const auto& range = ranged.getNormalisableRange();
+
+            if (! (normalised >= 0.0f && normalised <= 1.0f) || ! (raw >= range.start && raw <= range.end))
+                return false;
+        }
+
+        return true;
+    }
+
+    /** True if the value of every parameter's element in the saved state
+        reads as a finite number. (An element that names no parameter is
+        kept as it came.) */
+    bool savedValuesAreFinite (const PluginProcessor& processor, const juce::MemoryBlock& state)
+    {
+        const auto xml = PluginProcessor::decodeState (state.getData(), (int) state.getSize());
+
+        if (xml == nullptr)
+            return false;
+
+        for (const auto* child : xml->getChildIterator())
+            if (! child->getTagName().equalsIgnoreCase ("MIDI_LEARN")
+                && processor.valueTreeState.getParameter (child->getStringAttribute ("id")) != nullptr
+                && ! std::isfinite ((float) juce::var (child->getStringAttribute ("value"))))
+                return false;
+
+        return true;
+    }
+
+    /** True if a short block of quiet noise comes out finite. */
+    bool processesFinitely (PluginProcessor& processor)
+    {
+        juce::AudioBuffer<float> block (2, Subject::blockLength);
+        juce::Random noise (1);
+
+        for (int c = 0; c < 2; ++c)
+            for (int i = 0; i < Subject::blockLength; ++i)
+                block.setSample (c, i, noise.nextFloat() - 0.5f);
+
+        juce::MidiBuffer midi;
+        processor.processBlock (block, midi);
+
+        for (int c = 0; c < 2; ++c)
+            for (int i = 0; i < Subject::blockLength; ++i)
+                if (! std::isfinite (block.getSample (c, i)))
+                    return false;
+
+        return true;
+    }
+
+    /** What holds after any input, a state or not. */
+    void checkFinite (const Subject& subject, const juce::MemoryBlock& saved)
+    {
+        if (! parametersAreFiniteAndInRange (*subject.processor))
+            fail (subject, "a parameter holds a value that is not finite or lies outside its range");
+
+        if (! savedValuesAreFinite (*subject.processor, saved))
+            fail (subject, "the saved state holds a parameter value that is not a finite number");
+
+        if (! processesFinitely (*subject.processor))
+            fail (subject, "a block after the input is not finite");
+    }
+
     void feed (Subject& subject, const uint8_t* data, int size)
     {
         auto& processor = *subject.processor;
@@ -131,6 +245,8 @@ namespace
 
         if (! learningIsUntouched (subject))
             fail (subject, "a state load changed the learn state");
+
+        checkFinite (subject, after);
 
         const auto xml = PluginProcessor::decodeState (data, size);
 
@@ -144,6 +260,9 @@ namespace
 
         if (! parametersMissingFromTheStateAreAtTheirDefaults (processor, *xml))
             fail (subject, "a parameter the state lacks is not at its default");
+
+        if (! parametersThatAreNotNumbersAreAtTheirDefaults (processor, *xml))
+            fail (subject, "a parameter whose value is not a number is not at its default");
 
         if (! endsWithOneMidiLearn (after))
             fail (subject, "the saved state does not end in exactly one MIDI_LEARN");

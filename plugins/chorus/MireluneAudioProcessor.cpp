@@ -28,10 +28,6 @@ namespace mirelune
         // Knob positions above 0.8 (the knob ends at 0.85) sound as 0.8.
         constexpr double lowestAsymmetry = 0.45;
         constexpr double highestAsymmetry = 0.8;
-
-        // The ends of the rate knob, as the parameter stores them.
-        constexpr double slowestRate = (double) 0.01f;
-        constexpr double fastestRate = 10.0;
     }
 
     MireluneAudioProcessor::MireluneAudioProcessor()
@@ -52,9 +48,9 @@ namespace mirelune
     {
         auto group = std::make_unique<juce::AudioProcessorParameterGroup> ("GRP_CHORUS", "CHORUS", "|");
 
-        group->addChild (std::make_unique<juce::AudioParameterBool> (juce::ParameterID { "ChoTriangle", 1 }, "CH TRIANGLE", true));
-        group->addChild (std::make_unique<juce::AudioParameterBool> (juce::ParameterID { "ChoSinus", 1 }, "CH SINUS", false));
-        group->addChild (std::make_unique<juce::AudioParameterBool> (juce::ParameterID { "ChoStereoMode", 1 }, "CH STEREO MODE", true));
+        group->addChild (ParameterFactory::makeBool ("ChoTriangle", "CH TRIANGLE", true));
+        group->addChild (ParameterFactory::makeBool ("ChoSinus", "CH SINUS", false));
+        group->addChild (ParameterFactory::makeBool ("ChoStereoMode", "CH STEREO MODE", true));
         group->addChild (ParameterFactory::makeFloat ("ChoWetAmount", "CH WET AMOUNT", 0.0f, 1.0f, 0.01f, 0.5f, "ratio", percentToText, percentFromText));
         group->addChild (ParameterFactory::makeFloat ("ChoLfoFreq", "CH LFO FREQ", 0.01f, 10.0f, 0.01f, 0.01f, "ratio", hertzToText, hertzFromText));
         group->addChild (ParameterFactory::makeFloat ("ChoDepth", "CH DEPTH", 0.0f, 1.0f, 0.01f, 0.5f, "ratio", percentToText, percentFromText));
@@ -76,10 +72,10 @@ namespace mirelune
         snapshot.asymmetry.update (*raw.asymmetry);
 
         auto& lfo = engine.lfo;
-        engine.depth = limited (snapshot.depth.current, 0.0, 1.0);
-        lfo.asymmetry = limited (snapshot.asymmetry.current, lowestAsymmetry, highestAsymmetry);
-        lfo.setFrequency (limited (snapshot.lfoFrequency.current, slowestRate, fastestRate));
-        engine.wet = limited (snapshot.wetAmount.current, 0.0, 1.0);
+        engine.depth = juce::jlimit (0.0, 1.0, snapshot.depth.current);
+        lfo.asymmetry = juce::jlimit (lowestAsymmetry, highestAsymmetry, snapshot.asymmetry.current);
+        lfo.setFrequency (snapshot.lfoFrequency.current);
+        engine.wet = juce::jlimit (0.0, 1.0, snapshot.wetAmount.current);
         engine.stereo = snapshot.stereoMode.current > 0.5;
         // The waveform follows SINUS alone; TRIANGLE is its radio partner on the panel.
         engine.sineMode = snapshot.sinus.current > 0.5 ? 1 : 0;

@@ -55,12 +55,12 @@ namespace kestrune
         auto group = std::make_unique<juce::AudioProcessorParameterGroup> ("GRP_DELAY", "DELAY", "|");
 
         group->addChild (ParameterFactory::makeFloat ("DelayTime", "DE TIME", shortestTimeMs, longestTimeMs, 0.1f, 400.0f, "ms", delayTimeToText, delayTimeFromText));
-        group->addChild (std::make_unique<juce::AudioParameterChoice> (juce::ParameterID { "DelayTimeSynced", 1 }, "DE TIME SYNCED", tempoDivisions, 2));
+        group->addChild (ParameterFactory::makeChoice ("DelayTimeSynced", "DE TIME SYNCED", tempoDivisions, 2));
         group->addChild (ParameterFactory::makeFloat ("DelayFlutter", "DE FLUTTER", 0.0f, 1.0f, 0.01f, 0.0f, "ratio", percentToText, percentFromText));
         group->addChild (ParameterFactory::makeFloat ("DelayFeedBack", "DE FEEDBACK", 0.0f, 0.95f, 0.001f, 0.5f, "%", percentToText, percentFromText));
         group->addChild (ParameterFactory::makeFloat ("DelayMixAmount", "DE MIX", 0.0f, 1.0f, 0.01f, 0.0f, "%", percentToText, percentFromText));
-        group->addChild (std::make_unique<juce::AudioParameterBool> (juce::ParameterID { "DelayStereo", 1 }, "DE STEREO", true));
-        group->addChild (std::make_unique<juce::AudioParameterBool> (juce::ParameterID { "DelaySync", 1 }, "DE SYNC", false));
+        group->addChild (ParameterFactory::makeBool ("DelayStereo", "DE STEREO", true));
+        group->addChild (ParameterFactory::makeBool ("DelaySync", "DE SYNC", false));
 
         juce::AudioProcessorValueTreeState::ParameterLayout layout;
         layout.add (std::move (group));
@@ -104,9 +104,9 @@ namespace kestrune
 
         engine.stereo = snapshot.stereo.current > 0.5;
         engine.targetDelayMs = limited (timeMs, 10.0, 4800.0);
-        engine.feedback = limited (snapshot.feedback.current, 0.0, 0.95);
-        engine.mix = limited (snapshot.mixAmount.current, 0.0, 1.0);
-        engine.flutterDepth = limited (snapshot.flutter.current, 0.0, 1.0);
+        engine.feedback = juce::jlimit (0.0, 0.95, snapshot.feedback.current);
+        engine.mix = juce::jlimit (0.0, 1.0, snapshot.mixAmount.current);
+        engine.flutterDepth = juce::jlimit (0.0, 1.0, snapshot.flutter.current);
     }
 
     juce::AudioProcessorEditor* KestruneAudioProcessor::createEditor()

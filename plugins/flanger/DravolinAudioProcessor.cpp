@@ -49,9 +49,9 @@ namespace dravolin
         group->addChild (ParameterFactory::makeFloat ("FlaLfoAsym", "FL LFO ASYMETRY", 0.45f, 0.85f, 0.01f, 0.45f, "ratio", percentToText, percentFromText));
         group->addChild (ParameterFactory::makeFloat ("FlaColor", "FL COLOR", 0.1f, 0.8f, 0.01f, 0.1f, "ratio", percentToText, percentFromText));
         group->addChild (ParameterFactory::makeFloat ("FlaFeedBack", "FL FEEDBACK", -0.9f, 0.9f, 0.01f, 0.0f, "ratio", percentToText, feedbackFromText));
-        group->addChild (std::make_unique<juce::AudioParameterBool> (juce::ParameterID { "FlaSinus", 1 }, "FL SINUS", false));
-        group->addChild (std::make_unique<juce::AudioParameterBool> (juce::ParameterID { "FlaTriangle", 1 }, "FL TRIANGLE", true));
-        group->addChild (std::make_unique<juce::AudioParameterBool> (juce::ParameterID { "FlaStereoMode", 1 }, "FL STEREO MODE", true));
+        group->addChild (ParameterFactory::makeBool ("FlaSinus", "FL SINUS", false));
+        group->addChild (ParameterFactory::makeBool ("FlaTriangle", "FL TRIANGLE", true));
+        group->addChild (ParameterFactory::makeBool ("FlaStereoMode", "FL STEREO MODE", true));
         group->addChild (ParameterFactory::makeFloat ("FlaWetAmount", "FL WET AMOUNT", 0.0f, 1.0f, 0.01f, 0.5f, "ratio", percentToText, percentFromText));
 
         juce::AudioProcessorValueTreeState::ParameterLayout layout;

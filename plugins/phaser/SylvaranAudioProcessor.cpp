@@ -58,14 +58,14 @@ namespace sylvaran
         auto group = std::make_unique<juce::AudioProcessorParameterGroup> ("GRP_PHASING", "PHASING", "|");
 
         group->addChild (ParameterFactory::makeFloat ("PhaseColor", "PHASE COLOR", 0.0f, 1.0f, 0.01f, 0.0f, "ratio", percentToText, percentFromText));
-        group->addChild (std::make_unique<juce::AudioParameterBool> (juce::ParameterID { "PhaseStereo", 1 }, "PHASE STEREO", true));
+        group->addChild (ParameterFactory::makeBool ("PhaseStereo", "PHASE STEREO", true));
         group->addChild (ParameterFactory::makeFloat ("PhaseLfoAsymetry", "PH LFO ASYMETRY", 0.45f, 0.85f, 0.01f, 0.45f, "ratio", percentToText, percentFromText));
         group->addChild (ParameterFactory::makeFloat ("PhaseNbStageActive", "PH NB STAGES", 2.0f, 8.0f, 2.0f, 4.0f, "scalar", integerToText, stageCountFromText));
         group->addChild (ParameterFactory::makeFloat ("PhaseLfoFrequency", "PH LFO FREQ", 0.01f, 10.0f, 0.01f, 0.1f, "scalar", hertzToText, hertzFromText));
-        group->addChild (std::make_unique<juce::AudioParameterChoice> (juce::ParameterID { "PhaseLfoFrequencySynced", 1 }, "PH LFO FREQ SYNCED", tempoDivisions, 2));
+        group->addChild (ParameterFactory::makeChoice ("PhaseLfoFrequencySynced", "PH LFO FREQ SYNCED", tempoDivisions, 2));
         group->addChild (ParameterFactory::makeFloat ("PhaseWetAmount", "PH WET AMOUNT", 0.0f, 1.0f, 0.01f, 1.0f, "ratio", percentToText, percentFromText));
         group->addChild (ParameterFactory::makeFloat ("PhaseSpread", "PH SPREAD", 0.0f, 2.0f, 1.0f, 0.0f, "scalar", integerToText, zeroToTwoFromText));
-        group->addChild (std::make_unique<juce::AudioParameterBool> (juce::ParameterID { "PhaseSync", 1 }, "PH SYNC", false));
+        group->addChild (ParameterFactory::makeBool ("PhaseSync", "PH SYNC", false));
 
         juce::AudioProcessorValueTreeState::ParameterLayout layout;
         layout.add (std::move (group));

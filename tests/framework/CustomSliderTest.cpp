@@ -2,6 +2,7 @@
 #include "SylvaranAudioProcessor.h"
 #include "framework/GuiTestSupport.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace sylvaran;
@@ -228,6 +229,26 @@ TEST_P (CustomSliderValueTextTest, ReturnOnAnUntouchedBoxKeepsTheValue)
     EXPECT_TRUE (dispatchUntil ([&] { return ! box->isVisible(); }));
 
     EXPECT_FLOAT_EQ (plainValue (processor, GetParam().paramID), GetParam().value);
+}
+
+TEST_P (CustomSliderValueTextTest, TypedTextThatIsNotANumberCommitsAValueInRange)
+{
+    const auto& range = processor.valueTreeState.getParameter (GetParam().paramID)->getNormalisableRange();
+
+    for (const auto* text : { "nan", "-nan", "NaN %", "inf", "-inf", "1e999", "-1e999", "inf Hz" })
+    {
+        ASSERT_NE (box, nullptr);
+        box->selectAll();
+        box->insertTextAtCaret (text);
+        box->keyPressed (juce::KeyPress (juce::KeyPress::returnKey));
+        EXPECT_TRUE (dispatchUntil ([&] { return ! box->isVisible(); }));
+
+        const auto value = plainValue (processor, GetParam().paramID);
+        EXPECT_TRUE (value >= range.start && value <= range.end) << text << ": " << value;
+        EXPECT_TRUE (std::isfinite (knob.getValue())) << text;
+
+        knob.mouseDoubleClick (mouseEventAtCentre (knob, leftButton, 2));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P (Parameters, CustomSliderValueTextTest, ::testing::Values (

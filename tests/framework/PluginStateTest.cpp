@@ -278,7 +278,7 @@ TEST_F (PluginStateTest, MidiLearnIsFoundIgnoringCase)
     EXPECT_EQ (mappings().count (12), 1u);
 }
 
-TEST_F (PluginStateTest, MappingElementsAreReadLeniently)
+TEST_F (PluginStateTest, MappingElementsAreReadWhateverTheirTagAndTheLaterOfTwoWins)
 {
     load (stateWithChildren ("<MIDI_LEARN>"
                              "<MAPPING CC=\"7\" ID=\"PhaseColor\" Domain=\"128\" Max=\"10\"/>"
@@ -286,24 +286,68 @@ TEST_F (PluginStateTest, MappingElementsAreReadLeniently)
                              "<MAPPING CC=\"8\" ID=\"NoSuchParameter\" Domain=\"128\" Max=\"30\"/>"
                              "<MAPPING CC=\"9\" ID=\"phasecolor\" Domain=\"128\" Max=\"30\"/>"
                              "<MAPPING ID=\"PhaseWetAmount\" Domain=\"128\" Max=\"40\"/>"
-                             "<OTHER CC=\"300x\" ID=\"PhaseStereo\" Extra=\"1\"/>"
-                             "<MAPPING CC=\"-5\" ID=\"PhaseSync\" Domain=\"abc\" Max=\"-3\"/>"
+                             "<OTHER CC=\"300\" ID=\"PhaseStereo\" Domain=\"16384\" Extra=\"1\"/>"
                              "</MIDI_LEARN>"));
 
     const auto loaded = mappings();
-    ASSERT_EQ (loaded.size(), 4u);
+    ASSERT_EQ (loaded.size(), 3u);
 
     EXPECT_EQ (loaded.at (7).paramID, "PhaseSpread");   // the later of two wins
     EXPECT_EQ (loaded.at (7).domain, 16384);
     EXPECT_EQ (loaded.at (7).max, 20);
 
     EXPECT_EQ (loaded.at (0).paramID, "PhaseWetAmount");   // no CC: key 0
-    EXPECT_EQ (loaded.at (300).paramID, "PhaseStereo");    // any tag, leading digits
-    EXPECT_EQ (loaded.at (300).domain, 0);
+    EXPECT_EQ (loaded.at (300).paramID, "PhaseStereo");    // any tag; no Max: 0
     EXPECT_EQ (loaded.at (300).max, 0);
-    EXPECT_EQ (loaded.at (-5).paramID, "PhaseSync");
-    EXPECT_EQ (loaded.at (-5).domain, 0);
-    EXPECT_EQ (loaded.at (-5).max, -3);
+}
+
+TEST_F (PluginStateTest, MappingWhoseNumbersNoLearntControllerHasIsLeftOut)
+{
+    // Each attribute as a learnt controller has it, or one that none has.
+    const struct { const char* attributes; bool loads; } rows[] = {
+        { "CC=\"0\" Domain=\"128\" Max=\"0\"", true },
+        { "CC=\"127\" Domain=\"128\" Max=\"127\"", true },
+        { "CC=\"16383\" Domain=\"16384\" Max=\"16383\"", true },
+        { "CC=\"-5\" Domain=\"128\" Max=\"100\"", false },
+        { "CC=\"nan\" Domain=\"128\" Max=\"100\"", false },
+        { "CC=\"7.5\" Domain=\"128\" Max=\"100\"", false },
+        { "CC=\"300x\" Domain=\"16384\" Max=\"100\"", false },
+        { "CC=\"128\" Domain=\"128\" Max=\"100\"", false },
+        { "CC=\"16384\" Domain=\"16384\" Max=\"100\"", false },
+        { "CC=\"4294967303\" Domain=\"128\" Max=\"100\"", false },   // 7 once wrapped to 32 bits
+        { "CC=\" 7\" Domain=\"128\" Max=\"100\"", false },
+        { "CC=\"7\" Max=\"100\"", false },
+        { "CC=\"7\" Domain=\"0\" Max=\"100\"", false },
+        { "CC=\"7\" Domain=\"-128\" Max=\"100\"", false },
+        { "CC=\"7\" Domain=\"abc\" Max=\"100\"", false },
+        { "CC=\"7\" Domain=\"129\" Max=\"100\"", false },
+        { "CC=\"7\" Domain=\"NaN\" Max=\"100\"", false },
+        { "CC=\"7\" Domain=\"4294967424\" Max=\"100\"", false },     // 128 once wrapped
+        { "CC=\"7\" Domain=\"128\" Max=\"-3\"", false },
+        { "CC=\"7\" Domain=\"128\" Max=\"128\"", false },
+        { "CC=\"7\" Domain=\"16384\" Max=\"16384\"", false },
+        { "CC=\"7\" Domain=\"128\" Max=\"nan\"", false },
+        { "CC=\"7\" Domain=\"128\" Max=\"inf\"", false },
+        { "CC=\"7\" Domain=\"128\" Max=\"1e999\"", false },
+        { "CC=\"7\" Domain=\"128\" Max=\"4294967423\"", false },     // 127 once wrapped
+        { "CC=\"7\" Domain=\"128\" Max=\"\"", false },
+    };
+
+    for (const auto& row : rows)
+    {
+        map (99, "PhaseColor", 128, 127);
+        load (stateWithChildren (juce::String ("<MIDI_LEARN><MAPPING ") + row.attributes
+                                 + " ID=\"PhaseWetAmount\"/><MAPPING CC=\"20\" ID=\"PhaseSpread\" Domain=\"128\" Max=\"64\"/>"
+                                   "</MIDI_LEARN>"));
+
+        const auto loaded = mappings();
+        EXPECT_EQ (loaded.size(), row.loads ? 2u : 1u) << row.attributes;
+        EXPECT_EQ (loaded.count (20), 1u) << row.attributes << ": the good mapping beside it loads";
+        EXPECT_EQ (loaded.count (99), 0u) << row.attributes << ": the old mappings are gone all the same";
+
+        // What was left out is not saved either.
+        EXPECT_EQ (textOf (stateOf (processor)).contains ("ID=\"PhaseWetAmount\""), row.loads) << row.attributes;
+    }
 }
 
 TEST_F (PluginStateTest, StateWithoutMidiLearnClearsTheMappings)

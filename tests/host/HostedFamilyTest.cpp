@@ -1,4 +1,5 @@
 #include "HostedPlugins.h"
+#include "HostedStates.h"
 #include "OfflineRenderer.h"
 #include "PluginHost.h"
 #include "TestAudio.h"
@@ -7,59 +8,11 @@
 
 using TestAudio::identical;
 using TestAudio::stereoNoise;
+using namespace HostedStates;
 
 namespace
 {
     constexpr double sampleRate = 48000.0;
-
-    juce::MemoryBlock pluginState (const juce::String& children)
-    {
-        const juce::String text ("<?xml version=\"1.0\" encoding=\"UTF-8\"?> <Parameters>" + children + "</Parameters>");
-        juce::MemoryOutputStream out;
-        out.write ("VC2!", 4);
-        out.writeInt ((int) text.getNumBytesAsUTF8());
-        out.write (text.toRawUTF8(), text.getNumBytesAsUTF8());
-        out.writeByte (0);
-        return out.getMemoryBlock();
-    }
-
-    /** A plug-in state as JUCE's VST3 host keeps it: the component's bytes, in
-        base64, under "IComponent". */
-    juce::MemoryBlock hostStateFor (const juce::MemoryBlock& state)
-    {
-        juce::XmlElement xml ("VST3PluginState");
-        xml.createNewChildElement ("IComponent")->addTextElement (state.toBase64Encoding());
-        juce::MemoryBlock hostState;
-        juce::AudioProcessor::copyXmlToBinary (xml, hostState);
-        return hostState;
-    }
-
-    /** The plug-in's own state inside the host's. JUCE's VST3 client follows it
-        with private data of its own, which the state's length field excludes. */
-    juce::MemoryBlock pluginStateIn (const juce::MemoryBlock& hostState)
-    {
-        const auto xml = juce::AudioProcessor::getXmlFromBinary (hostState.getData(), (int) hostState.getSize());
-
-        if (xml == nullptr || xml->getChildByName ("IComponent") == nullptr)
-            return {};
-
-        juce::MemoryBlock bytes;
-        bytes.fromBase64Encoding (xml->getChildByName ("IComponent")->getAllSubText());
-
-        if (bytes.getSize() < 9 || std::memcmp (bytes.getData(), "VC2!", 4) != 0)
-            return {};
-
-        const auto length = juce::ByteOrder::littleEndianInt (static_cast<const char*> (bytes.getData()) + 4);
-        bytes.setSize (std::min ((size_t) length + 9, bytes.getSize()));
-        return bytes;
-    }
-
-    juce::MemoryBlock pluginStateOf (juce::AudioProcessor& instance)
-    {
-        juce::MemoryBlock hostState;
-        instance.getStateInformation (hostState);
-        return pluginStateIn (hostState);
-    }
 
     double savedValue (juce::AudioProcessor& instance, const juce::String& paramID)
     {
