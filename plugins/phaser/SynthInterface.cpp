@@ -40,9 +40,9 @@ namespace sylvaran
 
     SynthInterface::~SynthInterface() = default;
 
-    ControlPanel::RangeTexts SynthInterface::freeRateRange (const SylvaranAudioProcessor& processor)
+    ControlPanel::RangeTexts SynthInterface::freeRateRange (const SylvaranAudioProcessor& phaser)
     {
-        const auto range = processor.valueTreeState.getParameterRange ("PhaseLfoFrequency");
+        const auto range = phaser.valueTreeState.getParameterRange ("PhaseLfoFrequency");
         return { juce::String::formatted ("%g", (double) range.start),
                  juce::String::formatted ("%g", (double) range.end) };
     }

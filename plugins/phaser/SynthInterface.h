@@ -20,7 +20,7 @@ namespace sylvaran
 
     private:
         /** The free rate's range ends in hertz. */
-        static RangeTexts freeRateRange (const SylvaranAudioProcessor& processor);
+        static RangeTexts freeRateRange (const SylvaranAudioProcessor& phaser);
 
         /** The longest and the shortest division. */
         static RangeTexts syncedRateRange();

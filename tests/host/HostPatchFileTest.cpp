@@ -15,22 +15,6 @@ namespace
         { "PhaseStereo", "PHASE STEREO", 0.0f },
         { "PhaseSync", "PH SYNC", 1.0f },
     };
-
-    /** The plug-in's own bytes inside the state a host stores: JUCE's host
-        keeps the VST3 component state base64-encoded in its XML. */
-    juce::MemoryBlock componentState (juce::AudioPluginInstance& instance)
-    {
-        juce::MemoryBlock hostState;
-        instance.getStateInformation (hostState);
-
-        juce::MemoryBlock component;
-
-        if (const auto xml = juce::AudioProcessor::getXmlFromBinary (hostState.getData(), (int) hostState.getSize()))
-            if (const auto* element = xml->getChildByName ("IComponent"))
-                component.fromBase64Encoding (element->getAllSubText());
-
-        return component;
-    }
 }
 
 TEST (HostPatchFile, PatchSavedByTheEditorIsTheStateTheHostStores)
@@ -51,7 +35,7 @@ TEST (HostPatchFile, PatchSavedByTheEditorIsTheStateTheHostStores)
     juce::MidiBuffer midi;
     instance->processBlock (audio, midi);
 
-    const auto stored = componentState (*instance);
+    const auto stored = PluginHost::getComponentState (*instance);
 
     const juce::TemporaryFile patchFile ("sylvaran");
     juce::StringArray command { SYLVARAN_PATCH_WRITER, patchFile.getFile().getFullPathName() };
