@@ -60,7 +60,7 @@ TEST (HostPatchFile, PatchSavedByTheEditorIsTheStateTheHostStores)
     const juce::MemoryBlock trailer (stored.begin() + patch.getSize(), stored.getSize() - patch.getSize());
     EXPECT_EQ (juce::MemoryBlock (trailer.getData(), 8), juce::MemoryBlock (8, true));
     const juce::String identifier ("JUCEPrivateData");
-    ASSERT_GT (trailer.getSize(), 8u + identifier.length());
+    ASSERT_GT (trailer.getSize(), 8u + (size_t) identifier.length());
     EXPECT_EQ (juce::String::fromUTF8 (trailer.begin() + trailer.getSize() - (size_t) identifier.length(), identifier.length()),
                identifier);
 

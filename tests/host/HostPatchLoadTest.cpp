@@ -194,9 +194,13 @@ TEST_F (HostPatchLoad, FilesThatAreNoPatchOfThePlugInFailWithTheReason)
         const juce::TemporaryFile file (".sylvaran");
 
         if (badFile.content.has_value() && badFile.content->isEmpty())
+        {
             ASSERT_TRUE (file.getFile().create());
+        }
         else if (badFile.content.has_value())
+        {
             ASSERT_TRUE (file.getFile().replaceWithData (badFile.content->getData(), badFile.content->getSize()));
+        }
 
         auto renderer = loadRenderer (sylvaranBundle);
         ASSERT_NE (renderer, nullptr);

@@ -35,7 +35,8 @@ while IFS='|' read -r name destdir prefix expected; do
         fi
     done
     # Nothing beside the destination: no second copy, no staging left over.
-    others="$(find "$work/$name" -name '*.vst3' -prune | grep -v "^$expected/" || true)"
+    others="$(find "$work/$name" -type d -name x86_64-linux | sed 's|/Contents/x86_64-linux$||' \
+              | grep -v "^$expected/[^/]*[.]vst3$" || true)"
     [ -z "$others" ] || fail "$name: bundles also written to $others"
     leftovers="$(ls -A "$expected" | grep -v '\.vst3$' || true)"
     [ -z "$leftovers" ] || fail "$name: left in $expected: $leftovers"
