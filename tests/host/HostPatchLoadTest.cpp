@@ -287,6 +287,7 @@ TEST_P (HostedPatchLoad, AnUnknownParameterNameListsTheParametersWithTheirRanges
     juce::String error;
     ASSERT_FALSE (renderer->setParameter ("NO SUCH KNOB=0.5", error));
     EXPECT_TRUE (error.contains ("NO SUCH KNOB")) << error;
+    EXPECT_FALSE (error.contains ("MIDI CC")) << "JUCE's hidden controller parameters are no knobs of the plug-in";
 
     const auto lines = juce::StringArray::fromLines (error);
 

@@ -165,11 +165,10 @@ bool OfflineRenderer::loadPatch (const juce::File& patch, juce::String& error)
     // The plug-in drops a state it cannot read without a word: unless the
     // patch holds the values the plug-in had already, they must have changed.
     const auto loaded = readState (getState(), problem);
-    const auto after = loaded != nullptr ? parameterValues (*loaded) : std::map<juce::String, float>();
     const auto alreadyThere = std::all_of (values.begin(), values.end(),
                                            [&before] (const auto& value) { return before.at (value.first) == value.second; });
 
-    if (after == before && ! alreadyThere)
+    if (loaded == nullptr || (parameterValues (*loaded) == before && ! alreadyThere))
     {
         error = name + " did not take the patch " + path;
         return false;
@@ -195,14 +194,24 @@ juce::String OfflineRenderer::describeParameters()
 {
     // A parameter with this many values or fewer shows them all.
     constexpr int fewValues = 16;
+
+    // Those a host offers for automation: JUCE's VST3 client also lists one
+    // hidden parameter per MIDI controller and channel.
+    juce::Array<juce::AudioProcessorParameter*> shown;
     int nameWidth = 0;
 
     for (auto* parameter : instance->getParameters())
-        nameWidth = std::max (nameWidth, parameter->getName (1024).length());
+    {
+        if (parameter->isAutomatable())
+        {
+            shown.add (parameter);
+            nameWidth = std::max (nameWidth, parameter->getName (1024).length());
+        }
+    }
 
     juce::StringArray lines;
 
-    for (auto* parameter : instance->getParameters())
+    for (auto* parameter : shown)
     {
         auto line = "  " + parameter->getName (1024).paddedRight (' ', nameWidth + 2);
         const auto steps = parameter->getNumSteps();

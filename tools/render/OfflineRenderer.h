@@ -54,8 +54,9 @@ public:
     /** The displayed text of the named parameter's current value, or "" for an unknown name. */
     juce::String parameterText (const juce::String& name);
 
-    /** Every parameter's name with its displayed range: its values where it
-        has a few, else its texts at 0 and at 1; one line each. */
+    /** Every parameter a host can automate, by name, with its displayed
+        range: its values where it has a few, else its texts at 0 and at 1;
+        one line each. */
     juce::String describeParameters();
 
     /** Processes the input in blocks and returns the output, as long as the
