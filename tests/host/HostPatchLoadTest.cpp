@@ -246,14 +246,27 @@ TEST_F (HostPatchLoad, TheProgramRendersAFactoryPresetFile)
 
 namespace
 {
-    struct HostedPatchLoad : testing::TestWithParam<HostedPlugin> {};
+    /** Every product of the build, as the archives' list names them. */
+    std::vector<std::string> products()
+    {
+        std::vector<std::string> names;
 
-    std::string productName (const testing::TestParamInfo<HostedPlugin>& info) { return info.param.product; }
+        for (const auto& entry : juce::StringArray::fromTokens (VELMORA_FACTORY_ARCHIVES, "|", ""))
+            if (entry.isNotEmpty())
+                names.push_back (entry.upToFirstOccurrenceOf ("=", false, false).toStdString());
+
+        return names;
+    }
+
+    struct HostedPatchLoad : testing::TestWithParam<std::string>
+    {
+        juce::String product() const { return GetParam(); }
+    };
 }
 
 TEST_P (HostedPatchLoad, EveryFactoryPresetLoadsWithItsValues)
 {
-    const auto presets = factoryPresets (GetParam().product);
+    const auto presets = factoryPresets (product());
     ASSERT_FALSE (presets.empty());
 
     for (const auto& [name, bytes] : presets)
@@ -262,7 +275,7 @@ TEST_P (HostedPatchLoad, EveryFactoryPresetLoadsWithItsValues)
         const juce::TemporaryFile file (name.fromLastOccurrenceOf (".", true, false));
         ASSERT_TRUE (file.getFile().replaceWithData (bytes.getData(), bytes.getSize()));
 
-        auto renderer = loadRenderer (GetParam().bundle());
+        auto renderer = loadRenderer (builtBundle (product()));
         ASSERT_NE (renderer, nullptr);
         juce::String error;
         ASSERT_TRUE (renderer->loadPatch (file.getFile(), error)) << error;
@@ -281,7 +294,7 @@ TEST_P (HostedPatchLoad, EveryFactoryPresetLoadsWithItsValues)
 
 TEST_P (HostedPatchLoad, AnUnknownParameterNameListsTheParametersWithTheirRanges)
 {
-    auto renderer = loadRenderer (GetParam().bundle());
+    auto renderer = loadRenderer (builtBundle (product()));
     ASSERT_NE (renderer, nullptr);
 
     juce::String error;
@@ -290,24 +303,29 @@ TEST_P (HostedPatchLoad, AnUnknownParameterNameListsTheParametersWithTheirRanges
     EXPECT_FALSE (error.contains ("MIDI CC")) << "JUCE's hidden controller parameters are no knobs of the plug-in";
 
     const auto lines = juce::StringArray::fromLines (error);
+    int knobs = 0;
 
-    for (const auto& parameter : GetParam().parameters)
+    for (const auto* parameter : renderer->plugin().getParameters())
     {
-        const auto line = std::find_if (lines.begin(), lines.end(), [&parameter] (const juce::String& text)
-                                        { return text.trim().startsWith (juce::String (parameter.name) + "  "); });
-        ASSERT_NE (line, lines.end()) << parameter.name << " is missing from:\n" << error;
+        if (! parameter->isAutomatable())
+            continue;
+
+        ++knobs;
+        const auto name = parameter->getName (1024);
+        const auto line = std::find_if (lines.begin(), lines.end(), [&name] (const juce::String& text)
+                                        { return text.trim().startsWith (name + "  "); });
+        ASSERT_NE (line, lines.end()) << name << " is missing from:\n" << error;
 
         // Its range as the host shows it: the texts of both ends, or every value.
-        const auto& hostedParameters = renderer->plugin().getParameters();
-        const auto* const* hosted = std::find_if (hostedParameters.begin(), hostedParameters.end(), [&parameter] (auto* p)
-                                                  { return p->getName (1024) == parameter.name; });
-        ASSERT_NE (hosted, hostedParameters.end());
-        EXPECT_TRUE (line->contains ((*hosted)->getText (0.0f, 1024))) << *line;
-        EXPECT_TRUE (line->contains ((*hosted)->getText (1.0f, 1024))) << *line;
+        EXPECT_TRUE (line->contains (parameter->getText (0.0f, 1024))) << *line;
+        EXPECT_TRUE (line->contains (parameter->getText (1.0f, 1024))) << *line;
     }
+
+    EXPECT_GT (knobs, 1); // the effect's own and the host's bypass
 }
 
-INSTANTIATE_TEST_SUITE_P (Family, HostedPatchLoad, testing::ValuesIn (hostedPlugins()), productName);
+INSTANTIATE_TEST_SUITE_P (Family, HostedPatchLoad, testing::ValuesIn (products()),
+                          [] (const auto& item) { return item.param; });
 
 TEST (HostPatchLoadProgram, AnUnknownSetNameStopsWithTheParameterList)
 {
