@@ -10,6 +10,39 @@
 set(VELMORA_SHARED_RESOURCES_DIR "${CMAKE_CURRENT_LIST_DIR}/../resources/shared")
 set(VELMORA_CMAKE_DIR "${CMAKE_CURRENT_LIST_DIR}")
 
+# The libraries a bundle may take from the machine it is loaded on; a
+# sanitizer build's bundles also need the sanitizers' runtimes, which the
+# machine running its tests has.
+set(VELMORA_SYSTEM_LIBRARIES "${CMAKE_CURRENT_LIST_DIR}/SystemLibraries.txt")
+if(VELMORA_SANITIZERS)
+    set(VELMORA_SANITIZER_RUNTIMES "^lib(a|ub|t|l)san[.]so[.]")
+else()
+    set(VELMORA_SANITIZER_RUNTIMES "")
+endif()
+
+# Where `cmake --install` puts the bundles: hosts find a user's plug-ins in
+# ~/.vst3 and the system's in <prefix>/lib/vst3.
+set(VELMORA_VST3_INSTALL_DIR "" CACHE STRING
+    "Folder for the VST3 bundles; empty: ~/.vst3 of the installing user, or <prefix>/lib/vst3 when an install prefix is given (CMAKE_INSTALL_PREFIX, cmake --install --prefix); relative: under the install prefix. DESTDIR goes before it.")
+# The prefix CMake chose itself, so that install time can tell one given
+# later (a changed CMAKE_INSTALL_PREFIX, cmake --install --prefix) from it. A
+# build folder configured before this was recorded counts CMake's /usr/local
+# as not given.
+if(CMAKE_INSTALL_PREFIX_INITIALIZED_TO_DEFAULT
+   OR (NOT DEFINED CACHE{VELMORA_DEFAULT_INSTALL_PREFIX} AND CMAKE_INSTALL_PREFIX STREQUAL "/usr/local"))
+    set(VELMORA_DEFAULT_INSTALL_PREFIX "${CMAKE_INSTALL_PREFIX}" CACHE INTERNAL "")
+endif()
+set(VELMORA_VST3_DESTINATION_CODE "
+    set(destination \"${VELMORA_VST3_INSTALL_DIR}\")
+    if(destination STREQUAL \"\" AND CMAKE_INSTALL_PREFIX STREQUAL \"${VELMORA_DEFAULT_INSTALL_PREFIX}\")
+        set(destination \"\$ENV{HOME}/.vst3\")
+    elseif(destination STREQUAL \"\")
+        set(destination \"\${CMAKE_INSTALL_PREFIX}/lib/vst3\")
+    elseif(NOT IS_ABSOLUTE \"\${destination}\")
+        set(destination \"\${CMAKE_INSTALL_PREFIX}/\${destination}\")
+    endif()
+    set(destination \"\$ENV{DESTDIR}\${destination}\")")
+
 # Settings every JUCE target of the project shares, deliverables and tools alike.
 function(velmora_juce_settings target)
     get_target_property(type ${target} TYPE)
@@ -26,6 +59,7 @@ function(velmora_juce_settings target)
         JUCE_USE_FLAC=0
         JUCE_USE_OGGVORBIS=0
         JUCE_MODAL_LOOPS_PERMITTED=1)
+    velmora_quiet_juce_sources(${target})
 endfunction()
 
 # Code that ends up in a bundle exports nothing but the VST3 entry points, so
@@ -96,6 +130,7 @@ function(velmora_add_plugin)
         HEADER_NAME ${ARG_PRODUCT}Assets.h
         SOURCES ${plugin_resources} "${factory_zip}")
     velmora_hide_symbols(${ARG_PRODUCT}Assets)
+    velmora_quiet_generated_code(${ARG_PRODUCT}Assets)
     # JUCE regenerates its binary data only when the file list changes; make it
     # follow the files' content too.
     add_custom_command(
@@ -108,7 +143,7 @@ function(velmora_add_plugin)
     target_include_directories(${code} PUBLIC "${folder}")
     target_compile_definitions(${code} PRIVATE VELMORA_PLUGIN_NAME="${ARG_NAME}")
     target_link_libraries(${code}
-        PRIVATE ${ARG_PRODUCT}Assets juce::juce_recommended_warning_flags
+        PRIVATE ${ARG_PRODUCT}Assets
         PUBLIC velmora-framework)
     velmora_hide_symbols(${code})
 
@@ -145,18 +180,22 @@ juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
     velmora_juce_settings(${target})
     target_link_libraries(${target} PRIVATE ${code})
 
-    # The bundle carries its own Sleef, so that it loads where the library is
-    # not installed.
-    get_filename_component(sleef_file "${VELMORA_SLEEF_LIBRARY}" REALPATH)
+    # The bundle carries what its plug-in needs beyond the libraries of
+    # SystemLibraries.txt, found from what the linked .so needs: linked "as
+    # needed", the .so asks only for the libraries its code uses.
+    target_link_options(${target}_VST3 PRIVATE -Wl,--as-needed)
     set_target_properties(${target}_VST3 PROPERTIES BUILD_RPATH "$ORIGIN" INSTALL_RPATH "$ORIGIN")
     add_custom_command(TARGET ${target}_VST3 POST_BUILD
-        COMMAND ${CMAKE_COMMAND} -E copy "${sleef_file}" "$<TARGET_FILE_DIR:${target}_VST3>/libsleef.so.3"
+        COMMAND ${CMAKE_COMMAND} "-Dlibrary=$<TARGET_FILE:${target}_VST3>"
+                "-Dsystem_libraries=${VELMORA_SYSTEM_LIBRARIES}"
+                "-Dalso_system=${VELMORA_SANITIZER_RUNTIMES}"
+                -P "${VELMORA_CMAKE_DIR}/CarryLibraries.cmake"
         VERBATIM)
 
-    # Hosts find user plug-ins in ~/.vst3; tests find the built bundle through
+    # Tests find the built bundle through
     # $<GENEX_EVAL:$<TARGET_PROPERTY:<Name>_VST3,JUCE_PLUGIN_ARTEFACT_FILE>>.
     get_target_property(bundle ${target}_VST3 JUCE_PLUGIN_ARTEFACT_FILE)
     install(CODE "set(bundle \"${bundle}\")
-                  set(destination \"\$ENV{HOME}/.vst3\")
+                  ${VELMORA_VST3_DESTINATION_CODE}
                   include(\"${VELMORA_CMAKE_DIR}/InstallBundle.cmake\")")
 endfunction()

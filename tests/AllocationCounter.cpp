@@ -106,6 +106,11 @@ void* operator new (std::size_t size, std::align_val_t alignment, const std::not
     return std::aligned_alloc (align, ((size == 0 ? 1 : size) + align - 1) / align * align);
 }
 
+#if ! __cpp_sized_deallocation // clang leaves sized deallocation off, and <new> then declares none
+void operator delete (void* block, std::size_t) noexcept;
+void operator delete (void* block, std::size_t, std::align_val_t) noexcept;
+#endif
+
 void operator delete (void* block) noexcept { std::free (block); }
 void operator delete (void* block, std::size_t) noexcept { std::free (block); }
 void operator delete (void* block, std::align_val_t) noexcept { std::free (block); }

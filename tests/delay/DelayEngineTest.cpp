@@ -498,6 +498,8 @@ TEST (DelayEngine, FiltersLeftNotANumberAreClearedAndTheWetPathResumes)
         ASSERT_TRUE (std::isfinite (l)) << i;
 
         if (i > 2000)
+        {
             ASSERT_NE (l, 0.0) << i;
+        }
     }
 }

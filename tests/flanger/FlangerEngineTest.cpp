@@ -177,7 +177,9 @@ TEST_F (PreparedEngine, ANonFiniteInputSampleIsSilenceToTheLoop)
                 silenced.processStereoSample (cleanLeft, cleanRight);
 
                 if (i != 1000)
+                {
                     ASSERT_EQ (l, cleanLeft) << bad << ", feedback " << g << ", at " << i;
+                }
 
                 ASSERT_EQ (r, cleanRight) << bad << ", feedback " << g << ", at " << i;
             }

@@ -90,7 +90,7 @@ TEST_P (ControlPanelMissingPictureTest, PanelIsBlack)
 
     const auto image = panel.createComponentSnapshot (panel.getLocalBounds());
 
-    for (const auto [x, y] : { std::pair { 0, 0 }, { 20, 5 }, { 39, 9 } })
+    for (const auto& [x, y] : { std::pair { 0, 0 }, { 20, 5 }, { 39, 9 } })
         EXPECT_EQ (image.getPixelAt (x, y), juce::Colour (0xFF000000)) << x << ", " << y;
 }
 

@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P (Items, CustomSliderLearnMenuTest, ::testing::Values (
     LearnMenuCase { "EraseCancelsOwnLearning", "PhaseColor", CustomSlider::eraseItem, false, "" },
     LearnMenuCase { "EraseLeavesAnotherControlArmed", "PhaseWetAmount", CustomSlider::eraseItem, true, "PhaseWetAmount" },
     LearnMenuCase { "DismissedMenuChangesNothing", "PhaseWetAmount", 0, true, "PhaseWetAmount" }),
-    [] (const auto& info) { return std::string (info.param.name); });
+    [] (const auto& item) { return std::string (item.param.name); });
 
 TEST_F (CustomSliderTest, RightClickOpensTheKnobMenuWithoutMovingTheKnob)
 {

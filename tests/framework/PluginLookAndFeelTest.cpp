@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P (Positions, PluginLookAndFeelRotationTest, ::testing::V
     RotationCase { "Minimum", 0.0f, 1.2f * pi },      // about 7 o'clock
     RotationCase { "Middle", 0.5f, 2.0f * pi },       // upright
     RotationCase { "Maximum", 1.0f, 2.8f * pi }),     // about 5 o'clock
-    [] (const auto& info) { return std::string (info.param.name); });
+    [] (const auto& item) { return std::string (item.param.name); });
 
 TEST_F (PluginLookAndFeelTest, BitmapIsStretchedToANonSquareBox)
 {
@@ -158,10 +158,10 @@ TEST_F (PluginLookAndFeelTest, LearnTargetKnobGetsARedEllipseInsideItsBox)
     EXPECT_EQ (inside.getGreen(), 0);
 
     // The ellipse fills (12, 22, 76, 76): its edges at the middle of each side.
-    for (const auto [x, y] : { std::pair { 13, 60 }, { 86, 60 }, { 50, 23 }, { 50, 96 } })
+    for (const auto& [x, y] : { std::pair { 13, 60 }, { 86, 60 }, { 50, 23 }, { 50, 96 } })
         EXPECT_EQ (image.getPixelAt (x, y).getAlpha(), 0x66) << x << ", " << y;
 
-    for (const auto [x, y] : { std::pair { 11, 60 }, { 88, 60 }, { 50, 21 }, { 50, 98 }, { 14, 24 } })
+    for (const auto& [x, y] : { std::pair { 11, 60 }, { 88, 60 }, { 50, 21 }, { 50, 98 }, { 14, 24 } })
         EXPECT_TRUE (isEmpty (image.getPixelAt (x, y))) << x << ", " << y;
 }
 

@@ -28,7 +28,7 @@ int main (int argc, char* argv[])
     const auto* member = PluginFamily::find (argv[1]);
 
     if (member == nullptr)
-        return fail (juce::String ("no plug-in named ") + argv[1]);
+        return fail ("no plug-in named " + juce::String (argv[1]));
 
     const auto cwd = juce::File::getCurrentWorkingDirectory();
     juce::String error;

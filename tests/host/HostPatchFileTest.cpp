@@ -15,22 +15,6 @@ namespace
         { "PhaseStereo", "PHASE STEREO", 0.0f },
         { "PhaseSync", "PH SYNC", 1.0f },
     };
-
-    /** The plug-in's own bytes inside the state a host stores: JUCE's host
-        keeps the VST3 component state base64-encoded in its XML. */
-    juce::MemoryBlock componentState (juce::AudioPluginInstance& instance)
-    {
-        juce::MemoryBlock hostState;
-        instance.getStateInformation (hostState);
-
-        juce::MemoryBlock component;
-
-        if (const auto xml = juce::AudioProcessor::getXmlFromBinary (hostState.getData(), (int) hostState.getSize()))
-            if (const auto* element = xml->getChildByName ("IComponent"))
-                component.fromBase64Encoding (element->getAllSubText());
-
-        return component;
-    }
 }
 
 TEST (HostPatchFile, PatchSavedByTheEditorIsTheStateTheHostStores)
@@ -51,7 +35,7 @@ TEST (HostPatchFile, PatchSavedByTheEditorIsTheStateTheHostStores)
     juce::MidiBuffer midi;
     instance->processBlock (audio, midi);
 
-    const auto stored = componentState (*instance);
+    const auto stored = PluginHost::getComponentState (*instance);
 
     const juce::TemporaryFile patchFile ("sylvaran");
     juce::StringArray command { SYLVARAN_PATCH_WRITER, patchFile.getFile().getFullPathName() };
@@ -76,7 +60,7 @@ TEST (HostPatchFile, PatchSavedByTheEditorIsTheStateTheHostStores)
     const juce::MemoryBlock trailer (stored.begin() + patch.getSize(), stored.getSize() - patch.getSize());
     EXPECT_EQ (juce::MemoryBlock (trailer.getData(), 8), juce::MemoryBlock (8, true));
     const juce::String identifier ("JUCEPrivateData");
-    ASSERT_GT (trailer.getSize(), 8u + identifier.length());
+    ASSERT_GT (trailer.getSize(), 8u + (size_t) identifier.length());
     EXPECT_EQ (juce::String::fromUTF8 (trailer.begin() + trailer.getSize() - (size_t) identifier.length(), identifier.length()),
                identifier);
 

@@ -23,9 +23,9 @@ namespace ReferenceModel
         {
             double g = 0.0, r2 = 0.0, h = 0.0, s1 = 0.0, s2 = 0.0;
 
-            void tune (double centre, double sampleRate)
+            void tune (double centre, double rate)
             {
-                g = std::tan (pi * centre / sampleRate);
+                g = std::tan (pi * centre / rate);
                 r2 = 1.0 / expectedResonance (centre);
                 h = 1.0 / (1.0 + r2 * g + g * g);
             }

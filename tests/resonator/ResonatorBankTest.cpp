@@ -292,10 +292,14 @@ TEST_F (PreparedBank, RecoversFromNonFiniteInputWithinOneBlockChangingNoFiniteRe
                 const auto expected = step (unguarded, input[i]);
 
                 if (std::isfinite (expected))
+                {
                     ASSERT_EQ (output[i], expected) << bad << " at " << badAt << ", sample " << i;
+                }
                 else if (i >= firstCleanBlock)
+                {
                     ASSERT_TRUE (std::isfinite (output[i]) && std::abs (output[i]) < 20.0)
                         << bad << " at " << badAt << ", sample " << i;
+                }
             }
 
             EXPECT_FALSE (std::isfinite (step (unguarded, 0.1))); // without the guard, lost for good

@@ -36,7 +36,9 @@ namespace PanelChildren
                 (label->getTooltip().isNotEmpty() ? found.zoomHint : range.emplace_back()) = label;
 
         if (expectRange)
+        {
             EXPECT_EQ (range.size(), 2u);
+        }
 
         if (range.size() == 2)
         {

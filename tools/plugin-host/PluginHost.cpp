@@ -46,6 +46,58 @@ namespace PluginHost
         return instance;
     }
 
+    namespace
+    {
+        // What JUCE's VST3 host stores: its own XML, holding the component's
+        // state base64-encoded.
+        const juce::Identifier hostStateTag ("VST3PluginState"), componentStateTag ("IComponent");
+
+        // JUCE's VST3 client appends its private data to the plug-in's bytes:
+        // eight zero bytes, the data, their size as 64 bits and this name.
+        constexpr const char* jucePrivateDataName = "JUCEPrivateData";
+    }
+
+    juce::MemoryBlock getComponentState (juce::AudioPluginInstance& instance)
+    {
+        juce::MemoryBlock hostState;
+        instance.getStateInformation (hostState);
+        juce::MemoryBlock state;
+
+        if (const auto xml = juce::AudioProcessor::getXmlFromBinary (hostState.getData(), (int) hostState.getSize()))
+            if (const auto* component = xml->getChildByName (componentStateTag))
+                state.fromBase64Encoding (component->getAllSubText());
+
+        return state;
+    }
+
+    juce::MemoryBlock getPluginState (juce::AudioPluginInstance& instance)
+    {
+        auto state = getComponentState (instance);
+        const auto nameSize = std::strlen (jucePrivateDataName);
+        const auto fixedSize = nameSize + 2 * sizeof (juce::uint64);
+
+        if (state.getSize() >= fixedSize
+            && std::memcmp (state.begin() + state.getSize() - nameSize, jucePrivateDataName, nameSize) == 0)
+        {
+            const auto privateSize = juce::ByteOrder::littleEndianInt64 (state.begin() + state.getSize() - nameSize - sizeof (juce::uint64));
+
+            if (privateSize <= state.getSize() - fixedSize)
+                state.setSize (state.getSize() - fixedSize - (size_t) privateSize);
+        }
+
+        return state;
+    }
+
+    void setPluginState (juce::AudioPluginInstance& instance, const juce::MemoryBlock& state)
+    {
+        juce::XmlElement hostState (hostStateTag);
+        hostState.createNewChildElement (componentStateTag)->addTextElement (state.toBase64Encoding());
+
+        juce::MemoryBlock wrapped;
+        juce::AudioProcessor::copyXmlToBinary (hostState, wrapped);
+        instance.setStateInformation (wrapped.getData(), (int) wrapped.getSize());
+    }
+
     juce::AudioProcessorParameter* findParameter (juce::AudioPluginInstance& instance,
                                                   const juce::String& name)
     {

@@ -15,6 +15,18 @@ namespace PluginHost
                                                      double sampleRate, int blockSize,
                                                      juce::String& error);
 
+    /** The VST3 component's state inside what JUCE's VST3 host stores: the
+        plug-in's own bytes and a trailer of JUCE's own. Empty if there is none. */
+    juce::MemoryBlock getComponentState (juce::AudioPluginInstance& instance);
+
+    /** The plug-in's own state, the bytes its getStateInformation writes (as
+        a patch file holds them): the component's state without JUCE's trailer. */
+    juce::MemoryBlock getPluginState (juce::AudioPluginInstance& instance);
+
+    /** Hands exactly these bytes to the plug-in's setStateInformation, in the
+        wrapper JUCE's VST3 host takes apart; bare bytes it drops in silence. */
+    void setPluginState (juce::AudioPluginInstance& instance, const juce::MemoryBlock& state);
+
     /** The hosted parameter whose name is the given one, or nullptr. */
     juce::AudioProcessorParameter* findParameter (juce::AudioPluginInstance& instance,
                                                   const juce::String& name);

@@ -1,5 +1,9 @@
 #include "OfflineRenderer.h"
 
+#include "StateXmlReader.h"
+
+#include <map>
+
 namespace
 {
     juce::AudioProcessorParameter* findParameter (juce::AudioProcessor& processor, const juce::String& name)
@@ -10,10 +14,68 @@ namespace
 
         return nullptr;
     }
+
+    /** The XML of a plug-in state ("VC2!", the text's length as 32 bits,
+        little-endian, the text, a zero byte), or nullptr with what is wrong
+        with it in problem. Read as the plug-ins read it, safe on any bytes. */
+    std::unique_ptr<juce::XmlElement> readState (const juce::MemoryBlock& state, juce::String& problem)
+    {
+        constexpr size_t headerSize = 8;
+
+        if (state.getSize() <= headerSize || std::memcmp (state.getData(), "VC2!", 4) != 0)
+        {
+            problem = "it does not start with a plug-in state's header (\"VC2!\" and a length)";
+            return nullptr;
+        }
+
+        const auto length = (juce::int32) juce::ByteOrder::littleEndianInt (state.begin() + 4);
+
+        if (length <= 0)
+        {
+            problem = "its header gives no length for its text";
+            return nullptr;
+        }
+
+        const auto* text = state.begin() + headerSize;
+        const auto* textEnd = std::find (text, text + std::min ((size_t) length, state.getSize() - headerSize), '\0');
+        auto xml = StateXmlReader::read (text, (size_t) (textEnd - text));
+
+        if (xml == nullptr)
+            problem = "its text is not well-formed XML";
+        else if (! xml->hasTagName ("Parameters"))
+            problem = "it holds <" + xml->getTagName() + ">, not a plug-in's <Parameters>";
+        else
+            return xml;
+
+        return nullptr;
+    }
+
+    /** Each parameter's value by its ID, as a state's "PARAM" elements give it. */
+    std::map<juce::String, float> parameterValues (const juce::XmlElement& state)
+    {
+        std::map<juce::String, float> values;
+
+        for (const auto* element : state.getChildWithTagNameIterator ("PARAM"))
+            values[element->getStringAttribute ("id")] = (float) element->getDoubleAttribute ("value");
+
+        return values;
+    }
 }
 
-OfflineRenderer::OfflineRenderer (std::unique_ptr<juce::AudioProcessor> processor, int size)
-    : instance (std::move (processor)), blockSize (size)
+OfflineRenderer::StateAccess OfflineRenderer::StateAccess::direct()
+{
+    return { [] (juce::AudioProcessor& processor, const juce::MemoryBlock& state)
+             { processor.setStateInformation (state.getData(), (int) state.getSize()); },
+             [] (juce::AudioProcessor& processor)
+             {
+                 juce::MemoryBlock state;
+                 processor.getStateInformation (state);
+                 return state;
+             } };
+}
+
+OfflineRenderer::OfflineRenderer (std::unique_ptr<juce::AudioProcessor> processor, int size, StateAccess access)
+    : instance (std::move (processor)), blockSize (size), stateAccess (std::move (access))
 {
 }
 
@@ -33,7 +95,8 @@ bool OfflineRenderer::setParameter (const juce::String& assignment, juce::String
 
     if (parameter == nullptr)
     {
-        error = "no parameter named \"" + name + "\"";
+        error = "no parameter named \"" + name + "\"; " + instance->getName()
+                + " has these (VALUE from 0 to 1 goes over the range shown):\n" + describeParameters();
         return false;
     }
 
@@ -51,28 +114,72 @@ bool OfflineRenderer::setParameter (const juce::String& assignment, juce::String
 
 void OfflineRenderer::loadState (const juce::MemoryBlock& state)
 {
-    instance->setStateInformation (state.getData(), (int) state.getSize());
+    stateAccess.restore (*instance, state);
 }
 
 bool OfflineRenderer::loadPatch (const juce::File& patch, juce::String& error)
 {
-    juce::MemoryBlock state;
+    const auto path = patch.getFullPathName();
+    const auto name = instance->getName();
+    juce::MemoryBlock bytes;
 
-    if (! patch.loadFileAsData (state))
+    if (! patch.existsAsFile() || ! patch.loadFileAsData (bytes))
     {
-        error = "cannot read " + patch.getFullPathName();
+        error = "cannot read the patch file " + path;
         return false;
     }
 
-    loadState (state);
+    juce::String problem;
+    const auto wanted = readState (bytes, problem);
+
+    if (wanted == nullptr)
+    {
+        error = path + " is not a patch file: " + problem;
+        return false;
+    }
+
+    const auto previous = readState (getState(), problem);
+
+    if (previous == nullptr)
+    {
+        error = name + " does not keep its state as a patch file does: " + problem;
+        return false;
+    }
+
+    const auto before = parameterValues (*previous);
+    const auto values = parameterValues (*wanted);
+    juce::StringArray foreign;
+
+    for (const auto& [id, value] : values)
+        if (before.count (id) == 0)
+            foreign.add (id);
+
+    if (! foreign.isEmpty())
+    {
+        error = path + " is not a patch of " + name + ", which has no parameter " + foreign.joinIntoString (", ");
+        return false;
+    }
+
+    loadState (bytes);
+
+    // The plug-in drops a state it cannot read without a word: unless the
+    // patch holds the values the plug-in had already, they must have changed.
+    const auto loaded = readState (getState(), problem);
+    const auto alreadyThere = std::all_of (values.begin(), values.end(),
+                                           [&before] (const auto& value) { return before.at (value.first) == value.second; });
+
+    if (loaded == nullptr || (parameterValues (*loaded) == before && ! alreadyThere))
+    {
+        error = name + " did not take the patch " + path;
+        return false;
+    }
+
     return true;
 }
 
 juce::MemoryBlock OfflineRenderer::getState()
 {
-    juce::MemoryBlock state;
-    instance->getStateInformation (state);
-    return state;
+    return stateAccess.save (*instance);
 }
 
 juce::String OfflineRenderer::parameterText (const juce::String& name)
@@ -81,6 +188,52 @@ juce::String OfflineRenderer::parameterText (const juce::String& name)
         return parameter->getCurrentValueAsText();
 
     return {};
+}
+
+juce::String OfflineRenderer::describeParameters()
+{
+    // A parameter with this many values or fewer shows them all.
+    constexpr int fewValues = 16;
+
+    // Those a host offers for automation: JUCE's VST3 client also lists one
+    // hidden parameter per MIDI controller and channel.
+    juce::Array<juce::AudioProcessorParameter*> shown;
+    int nameWidth = 0;
+
+    for (auto* parameter : instance->getParameters())
+    {
+        if (parameter->isAutomatable())
+        {
+            shown.add (parameter);
+            nameWidth = std::max (nameWidth, parameter->getName (1024).length());
+        }
+    }
+
+    juce::StringArray lines;
+
+    for (auto* parameter : shown)
+    {
+        auto line = "  " + parameter->getName (1024).paddedRight (' ', nameWidth + 2);
+        const auto steps = parameter->getNumSteps();
+
+        if (parameter->isDiscrete() && steps > 1 && steps <= fewValues)
+        {
+            juce::StringArray texts;
+
+            for (int step = 0; step < steps; ++step)
+                texts.add (parameter->getText ((float) step / (float) (steps - 1), 1024));
+
+            line += texts.joinIntoString (", ");
+        }
+        else
+        {
+            line += parameter->getText (0.0f, 1024) + " to " + parameter->getText (1.0f, 1024);
+        }
+
+        lines.add (line);
+    }
+
+    return lines.joinIntoString ("\n");
 }
 
 juce::AudioBuffer<float> OfflineRenderer::render (const juce::AudioBuffer<float>& input)

@@ -11,5 +11,11 @@ std::unique_ptr<OfflineRenderer> OfflineRenderer::load (const juce::File& bundle
         return nullptr;
 
     instance->setNonRealtime (true);
-    return std::make_unique<OfflineRenderer> (std::move (instance), blockSize);
+    StateAccess hosted {
+        [] (juce::AudioProcessor& plugin, const juce::MemoryBlock& state)
+        { PluginHost::setPluginState (static_cast<juce::AudioPluginInstance&> (plugin), state); },
+        [] (juce::AudioProcessor& plugin)
+        { return PluginHost::getPluginState (static_cast<juce::AudioPluginInstance&> (plugin)); }
+    };
+    return std::make_unique<OfflineRenderer> (std::move (instance), blockSize, std::move (hosted));
 }

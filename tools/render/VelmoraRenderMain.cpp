@@ -13,13 +13,17 @@ writes OUTPUT.wav as 32-bit float with the plug-in's output channels. A mono
 input feeds both input channels.
 
   --block SAMPLES     block size (default 512)
-  --patch FILE        load a patch file (a saved plug-in state, e.g. *.sylvaran) first
+  --patch FILE        load a patch file first: one the editor's Save button wrote
+                      (e.g. ~/Documents/Velmora/SYLVARAN/Presets/MyPatch.sylvaran) or
+                      any saved state of this plug-in. A file that is not one, or that
+                      the plug-in does not take, stops the program with an error.
   --set "NAME=VALUE"  then set the parameter named NAME, as the host shows the name
                       (e.g. "PH WET AMOUNT"), to VALUE. VALUE is always the normalised
                       value from 0 to 1 over the parameter's range, never the displayed
                       text: "PH WET AMOUNT=0.5" is 50 %, "PH NB STAGES=1" is 8 stages,
                       "PH NB STAGES=0.3333" is 4, a switch is 0 or 1. The resulting
                       displayed value is printed for each one. May be repeated.
+                      An unknown NAME lists the plug-in's parameters and ranges.
   --help              show this text
 )";
 
