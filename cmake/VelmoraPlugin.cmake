@@ -48,6 +48,23 @@ function(velmora_expose_compiled_juce library interface)
     target_compile_definitions(${interface} INTERFACE $<TARGET_PROPERTY:${library},COMPILE_DEFINITIONS>)
 endfunction()
 
+# velmora_pack_factory_presets(<variable> <product> <patch extension> <preset.xml>...)
+# Packs the readable presets into Factory.zip in the current binary folder at
+# build time, as plug-in states in the archive the plug-in reads, and sets
+# <variable> to the archive's path for juce_add_binary_data.
+function(velmora_pack_factory_presets variable product patch_extension)
+    set(factory_zip "${CMAKE_CURRENT_BINARY_DIR}/Factory.zip")
+    if(NOT EXISTS "${factory_zip}")
+        file(TOUCH "${factory_zip}") # juce_add_binary_data wants it at configure time
+    endif()
+    add_custom_command(OUTPUT "${factory_zip}"
+        COMMAND velmora-factory-archive "${factory_zip}" "${patch_extension}" ${ARGN}
+        DEPENDS velmora-factory-archive ${ARGN}
+        COMMENT "Packing ${product} factory presets"
+        VERBATIM)
+    set(${variable} "${factory_zip}" PARENT_SCOPE)
+endfunction()
+
 # velmora_add_plugin(PRODUCT <Name> NAME <class name> CODE <4 chars>
 #                    CATEGORIES <Fx ...> PATCH_EXTENSION <ext>
 #                    PROCESSOR <namespace>::<processor class>
@@ -80,15 +97,7 @@ function(velmora_add_plugin)
     else()
         file(GLOB preset_sources CONFIGURE_DEPENDS "${folder}/presets/*.xml")
     endif()
-    set(factory_zip "${CMAKE_CURRENT_BINARY_DIR}/Factory.zip")
-    if(NOT EXISTS "${factory_zip}")
-        file(TOUCH "${factory_zip}") # juce_add_binary_data wants it at configure time
-    endif()
-    add_custom_command(OUTPUT "${factory_zip}"
-        COMMAND velmora-factory-archive "${factory_zip}" "${ARG_PATCH_EXTENSION}" ${preset_sources}
-        DEPENDS velmora-factory-archive ${preset_sources}
-        COMMENT "Packing ${ARG_PRODUCT} factory presets"
-        VERBATIM)
+    velmora_pack_factory_presets(factory_zip ${ARG_PRODUCT} ${ARG_PATCH_EXTENSION} ${preset_sources})
 
     file(GLOB plugin_resources CONFIGURE_DEPENDS "${folder}/resources/*")
     juce_add_binary_data(${ARG_PRODUCT}Assets
