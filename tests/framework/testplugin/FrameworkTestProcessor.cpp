@@ -38,8 +38,9 @@ namespace
 const juce::StringArray FrameworkTestProcessor::divisions { "1/1", "1/2", "1/4D", "1/4", "1/8D", "1/8" };
 
 FrameworkTestProcessor::FrameworkTestProcessor()
-    : PluginProcessor (frameworkTestDescriptor, createParameterLayout())
+    : StereoEffectProcessor (frameworkTestDescriptor, createParameterLayout())
 {
+    raw.mix = valueTreeState.getRawParameterValue ("Mix");
 }
 
 juce::AudioProcessorValueTreeState::ParameterLayout FrameworkTestProcessor::createParameterLayout()

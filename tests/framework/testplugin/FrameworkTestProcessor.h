@@ -1,13 +1,24 @@
 #pragma once
 
-#include "PluginProcessor.h"
+#include "ParameterSnapshot.h"
+#include "StereoEffectProcessor.h"
+
+#include <juce_dsp/juce_dsp.h>
+
+/** An engine that leaves the sound as it is. */
+struct PassThroughEngine
+{
+    void prepare (const juce::dsp::ProcessSpec&) {}
+    void processStereoSample (double&, double&) {}
+};
 
 /** A plug-in made of the framework alone, for the framework's tests: one
     parameter of each kind the framework handles (stepped floats with the
     shared value texts, a choice, a bool), two factory presets packed as a
     product's are, and an editor whose panel holds two knobs and a button. It
-    leaves the sound alone, so that a test sees the framework's work only. */
-class FrameworkTestProcessor final : public PluginProcessor
+    takes "Mix" once per block as a product takes its parameters but leaves
+    the sound alone, so that a test sees the framework's work only. */
+class FrameworkTestProcessor final : public StereoEffectProcessor<PassThroughEngine>
 {
 public:
     FrameworkTestProcessor();
@@ -17,9 +28,21 @@ public:
     /** The choices of "Division", in order. */
     static const juce::StringArray divisions;
 
+    struct RawParameters
+    {
+        std::atomic<float>* mix = nullptr;
+    };
+
+    struct Snapshot
+    {
+        ParameterSnapshot mix;
+    };
+
+    RawParameters raw;
+    Snapshot snapshot;
+
 private:
     static juce::AudioProcessorValueTreeState::ParameterLayout createParameterLayout();
 
-    void prepareEffect (double, int) override {}
-    void processBlockDouble (juce::AudioBuffer<double>&, juce::MidiBuffer&) override {}
+    void updateParameterSnapshot() override { snapshot.mix.update (*raw.mix); }
 };
