@@ -1,3 +1,4 @@
+#include "SylvaranAudioProcessor.h"
 #include "framework/EditorFixture.h"
 #include "framework/SaveDialogDriving.h"
 
@@ -10,7 +11,7 @@ using SaveDialogDriving::close;
 
 namespace
 {
-    using PatchFileTest = EditorFixture;
+    using PatchFileTest = EditorFixtureOn<sylvaran::SylvaranAudioProcessor>;
 
     /** Makes every file write beyond a few bytes fail, as on a full disk;
         unlike permissions, this holds for root too. */
@@ -154,7 +155,7 @@ TEST_F (PatchFileTest, ReadOnlyFolderLeavesTheExistingPatchIntact)
     EXPECT_EQ (contentOf (target), original);
 }
 
-class SaveDialogTest : public EditorFixture
+class SaveDialogTest : public EditorFixtureOn<sylvaran::SylvaranAudioProcessor>
 {
 protected:
     void SetUp() override
@@ -162,7 +163,7 @@ protected:
         if (juce::FileChooser::isPlatformDialogAvailable())
             GTEST_SKIP() << "the system's own dialog runs in another process and cannot be driven here";
 
-        EditorFixture::SetUp();
+        EditorFixtureOn::SetUp();
     }
 
     void TearDown() override

@@ -1,6 +1,7 @@
 #include "PluginEditor.h"
 #include "framework/OneParameterProcessor.h"
 #include "PresetLibrary.h"
+#include "SylvaranAudioProcessor.h"
 #include "framework/EditorFixture.h"
 
 using namespace sylvaran;
@@ -9,7 +10,7 @@ using namespace GuiTestSupport;
 
 namespace
 {
-    using PresetListTest = EditorFixture;
+    using PresetListTest = EditorFixtureOn<SylvaranAudioProcessor>;
 
     /** The list as shown: "name=id" per item, "---" per separator. */
     std::vector<std::string> shownItems (const juce::ComboBox& box)
