@@ -9,16 +9,11 @@
 
 namespace
 {
-    // The phaser's sizes, so that the editor's sizes and zoom steps are those a
-    // product's editor has; no picture, so the panel is drawn plain.
+    // No picture: the panel is drawn plain.
     const PluginDescriptor frameworkTestDescriptor {
         .name = "frameworktest",
         .productName = "FrameworkTest",
-        .geometry = { .initialEditorWidth = 697, .initialEditorHeight = 583,
-                      .aspectRatio = 1.1954695f,
-                      .minimumWidth = 348, .minimumHeight = 291, .maximumWidth = 1395, .maximumHeight = 1167,
-                      .smallestZoomWidth = 348,
-                      .panelReferenceWidth = 697.798f, .panelReferenceHeight = 583.702f },
+        .geometry = FrameworkTestProcessor::geometry,
         .buildDate = "Nov 21 2026",
         .patchExtension = "frameworktest",
         .folderWord = "FRAMEWORKTEST",

@@ -25,6 +25,16 @@ public:
 
     juce::AudioProcessorEditor* createEditor() override;
 
+    /** The phaser's editor and panel sizes, so that the editor opens, zooms
+        and resizes as a product's editor does. */
+    static constexpr PanelGeometry geometry {
+        .initialEditorWidth = 697, .initialEditorHeight = 583,
+        .aspectRatio = 1.1954695f,
+        .minimumWidth = 348, .minimumHeight = 291, .maximumWidth = 1395, .maximumHeight = 1167,
+        .smallestZoomWidth = 348,
+        .panelReferenceWidth = 697.798f, .panelReferenceHeight = 583.702f
+    };
+
     /** The choices of "Division", in order. */
     static const juce::StringArray divisions;
 
