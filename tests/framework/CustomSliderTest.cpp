@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P (Items, CustomSliderLearnMenuTest, ::testing::Values (
     LearnMenuCase { "EraseCancelsOwnLearning", "Depth", CustomSlider::eraseItem, false, "" },
     LearnMenuCase { "EraseLeavesAnotherControlArmed", "Mix", CustomSlider::eraseItem, true, "Mix" },
     LearnMenuCase { "DismissedMenuChangesNothing", "Mix", 0, true, "Mix" }),
-    [] (const auto& info) { return std::string (info.param.name); });
+    [] (const auto& item) { return std::string (item.param.name); });
 
 TEST_F (CustomSliderTest, RightClickOpensTheKnobMenuWithoutMovingTheKnob)
 {
