@@ -131,7 +131,7 @@ TEST_F (PresetListTest, OnlyPatchFilesLyingInTheFolderAreListed)
 
 TEST_F (PresetListTest, EachFactoryPresetLoadsItsValuesAndDropsMappings)
 {
-    struct Case { int id; float depth, frequency, spread, mix; };
+    struct Case { int id; float depth, rate, spread, mix; };
 
     for (const auto& c : std::initializer_list<Case> {
              { 1, 0.21f, 0.8f, 2.0f, 0.68f },
@@ -149,7 +149,7 @@ TEST_F (PresetListTest, EachFactoryPresetLoadsItsValuesAndDropsMappings)
         presetBox().setSelectedId (c.id, juce::sendNotificationSync);
 
         EXPECT_FLOAT_EQ (valueOf ("Depth"), c.depth);
-        EXPECT_FLOAT_EQ (valueOf ("Rate"), c.frequency);
+        EXPECT_FLOAT_EQ (valueOf ("Rate"), c.rate);
         EXPECT_FLOAT_EQ (valueOf ("Spread"), c.spread);
         EXPECT_FLOAT_EQ (valueOf ("Mix"), c.mix);
         EXPECT_TRUE (processor.midiMap.empty());
