@@ -82,6 +82,37 @@ function(velmora_expose_compiled_juce library interface)
     target_compile_definitions(${interface} INTERFACE $<TARGET_PROPERTY:${library},COMPILE_DEFINITIONS>)
 endfunction()
 
+# velmora_add_assets(<target> <namespace> <header> <file>...)
+# Embeds the files as JUCE binary data, hidden in any bundle and rebuilt
+# whenever a file's content changes: JUCE itself regenerates its binary data
+# only when the list of files changes.
+function(velmora_add_assets target namespace header)
+    juce_add_binary_data(${target} NAMESPACE ${namespace} HEADER_NAME ${header} SOURCES ${ARGN})
+    velmora_hide_symbols(${target})
+    velmora_quiet_generated_code(${target})
+    add_custom_command(
+        OUTPUT "${CMAKE_CURRENT_BINARY_DIR}/juce_binarydata_${target}/JuceLibraryCode/BinaryData1.cpp"
+        APPEND
+        DEPENDS ${ARGN})
+endfunction()
+
+# velmora_pack_factory_presets(<variable> <product> <patch extension> <preset.xml>...)
+# Packs the readable presets into Factory.zip in the current binary folder at
+# build time, as plug-in states in the archive the plug-in reads, and sets
+# <variable> to the archive's path for juce_add_binary_data.
+function(velmora_pack_factory_presets variable product patch_extension)
+    set(factory_zip "${CMAKE_CURRENT_BINARY_DIR}/Factory.zip")
+    if(NOT EXISTS "${factory_zip}")
+        file(TOUCH "${factory_zip}") # juce_add_binary_data wants it at configure time
+    endif()
+    add_custom_command(OUTPUT "${factory_zip}"
+        COMMAND velmora-factory-archive "${factory_zip}" "${patch_extension}" ${ARGN}
+        DEPENDS velmora-factory-archive ${ARGN}
+        COMMENT "Packing ${product} factory presets"
+        VERBATIM)
+    set(${variable} "${factory_zip}" PARENT_SCOPE)
+endfunction()
+
 # velmora_add_plugin(PRODUCT <Name> NAME <class name> CODE <4 chars>
 #                    CATEGORIES <Fx ...> PATCH_EXTENSION <ext>
 #                    PROCESSOR <namespace>::<processor class>
@@ -114,29 +145,10 @@ function(velmora_add_plugin)
     else()
         file(GLOB preset_sources CONFIGURE_DEPENDS "${folder}/presets/*.xml")
     endif()
-    set(factory_zip "${CMAKE_CURRENT_BINARY_DIR}/Factory.zip")
-    if(NOT EXISTS "${factory_zip}")
-        file(TOUCH "${factory_zip}") # juce_add_binary_data wants it at configure time
-    endif()
-    add_custom_command(OUTPUT "${factory_zip}"
-        COMMAND velmora-factory-archive "${factory_zip}" "${ARG_PATCH_EXTENSION}" ${preset_sources}
-        DEPENDS velmora-factory-archive ${preset_sources}
-        COMMENT "Packing ${ARG_PRODUCT} factory presets"
-        VERBATIM)
+    velmora_pack_factory_presets(factory_zip ${ARG_PRODUCT} ${ARG_PATCH_EXTENSION} ${preset_sources})
 
     file(GLOB plugin_resources CONFIGURE_DEPENDS "${folder}/resources/*")
-    juce_add_binary_data(${ARG_PRODUCT}Assets
-        NAMESPACE ${ARG_PRODUCT}Assets
-        HEADER_NAME ${ARG_PRODUCT}Assets.h
-        SOURCES ${plugin_resources} "${factory_zip}")
-    velmora_hide_symbols(${ARG_PRODUCT}Assets)
-    velmora_quiet_generated_code(${ARG_PRODUCT}Assets)
-    # JUCE regenerates its binary data only when the file list changes; make it
-    # follow the files' content too.
-    add_custom_command(
-        OUTPUT "${CMAKE_CURRENT_BINARY_DIR}/juce_binarydata_${ARG_PRODUCT}Assets/JuceLibraryCode/BinaryData1.cpp"
-        APPEND
-        DEPENDS ${plugin_resources} "${factory_zip}")
+    velmora_add_assets(${ARG_PRODUCT}Assets ${ARG_PRODUCT}Assets ${ARG_PRODUCT}Assets.h ${plugin_resources} "${factory_zip}")
 
     file(GLOB plugin_sources CONFIGURE_DEPENDS "${folder}/*.cpp")
     add_library(${code} STATIC ${plugin_sources})

@@ -1,10 +1,8 @@
 #include "CustomButton.h"
-#include "SylvaranAudioProcessor.h"
+#include "FrameworkTestProcessor.h"
 #include "framework/GuiTestSupport.h"
 
 #include <gtest/gtest.h>
-
-using namespace sylvaran;
 
 using namespace GuiTestSupport;
 
@@ -19,7 +17,7 @@ protected:
         button.setBounds (10, 10, 112, 48);
         button.setClickingTogglesState (true);
         attachment = std::make_unique<juce::AudioProcessorValueTreeState::ButtonAttachment> (
-            processor.valueTreeState, "PhaseSync", button);
+            processor.valueTreeState, "Sync", button);
     }
 
     ~CustomButtonTest() override
@@ -35,12 +33,12 @@ protected:
 
     bool syncParameter() const
     {
-        return processor.valueTreeState.getRawParameterValue ("PhaseSync")->load() >= 0.5f;
+        return processor.valueTreeState.getRawParameterValue ("Sync")->load() >= 0.5f;
     }
 
-    SylvaranAudioProcessor processor;
+    FrameworkTestProcessor processor;
     juce::Component parent;
-    CustomButton button { processor, "PhaseSync" };
+    CustomButton button { processor, "Sync" };
     std::unique_ptr<juce::AudioProcessorValueTreeState::ButtonAttachment> attachment;
 };
 
@@ -70,10 +68,10 @@ TEST_F (CustomButtonTest, MenuItemsArmAndCancelLearning)
     {
         const juce::SpinLock::ScopedLockType lock (processor.midiLearnLock);
         EXPECT_TRUE (processor.midiLearnActive);
-        EXPECT_EQ (processor.midiLearnParamID, "PhaseSync");
+        EXPECT_EQ (processor.midiLearnParamID, "Sync");
     }
 
-    processor.midiMap[64] = { "PhaseSync", 128, 127 };
+    processor.midiMap[64] = { "Sync", 128, 127 };
     click (rightButton);
     chooseOpenMenuItem (1);
 

@@ -1,11 +1,9 @@
 #include "CustomSlider.h"
-#include "SylvaranAudioProcessor.h"
+#include "FrameworkTestProcessor.h"
 #include "framework/GuiTestSupport.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
-
-using namespace sylvaran;
 
 using namespace GuiTestSupport;
 
@@ -51,12 +49,12 @@ protected:
     CustomSliderTest()
     {
         parent.setBounds (0, 0, 400, 300);
-        parent.addAndMakeVisible (colorKnob);
-        parent.addAndMakeVisible (wetKnob);
-        colorKnob.setBounds (100, 50, 80, 80);
-        wetKnob.setBounds (200, 50, 80, 80);
-        colorAttachment = std::make_unique<Attachment> (processor.valueTreeState, "PhaseColor", colorKnob);
-        wetAttachment = std::make_unique<Attachment> (processor.valueTreeState, "PhaseWetAmount", wetKnob);
+        parent.addAndMakeVisible (depthKnob);
+        parent.addAndMakeVisible (mixKnob);
+        depthKnob.setBounds (100, 50, 80, 80);
+        mixKnob.setBounds (200, 50, 80, 80);
+        depthAttachment = std::make_unique<Attachment> (processor.valueTreeState, "Depth", depthKnob);
+        mixAttachment = std::make_unique<Attachment> (processor.valueTreeState, "Mix", mixKnob);
     }
 
     ~CustomSliderTest() override
@@ -73,12 +71,12 @@ protected:
         return nullptr;
     }
 
-    SylvaranAudioProcessor processor;
+    FrameworkTestProcessor processor;
     juce::Component parent;
-    CustomSlider colorKnob { processor, "PhaseColor" };
-    CustomSlider wetKnob { processor, "PhaseWetAmount" };
-    std::unique_ptr<Attachment> colorAttachment;
-    std::unique_ptr<Attachment> wetAttachment;
+    CustomSlider depthKnob { processor, "Depth" };
+    CustomSlider mixKnob { processor, "Mix" };
+    std::unique_ptr<Attachment> depthAttachment;
+    std::unique_ptr<Attachment> mixAttachment;
 };
 
 //==============================================================================
@@ -98,14 +96,14 @@ class CustomSliderLearnMenuTest : public CustomSliderTest,
 {
 };
 
-TEST_P (CustomSliderLearnMenuTest, ChosenItemOnColourKnob)
+TEST_P (CustomSliderLearnMenuTest, ChosenItemOnDepthKnob)
 {
     const auto& c = GetParam();
-    processor.midiMap[7] = { "PhaseColor", 128, 127 };
-    processor.midiMap[8] = { "PhaseWetAmount", 128, 127 };
+    processor.midiMap[7] = { "Depth", 128, 127 };
+    processor.midiMap[8] = { "Mix", 128, 127 };
     armLearning (processor, c.armedBefore);
 
-    colorKnob.handleMidiLearnMenuResult (c.item);
+    depthKnob.handleMidiLearnMenuResult (c.item);
 
     const auto state = learnStateOf (processor);
     EXPECT_EQ (state.active, c.activeAfter);
@@ -115,38 +113,38 @@ TEST_P (CustomSliderLearnMenuTest, ChosenItemOnColourKnob)
 }
 
 INSTANTIATE_TEST_SUITE_P (Items, CustomSliderLearnMenuTest, ::testing::Values (
-    LearnMenuCase { "LearnArms", "", CustomSlider::learnItem, true, "PhaseColor" },
-    LearnMenuCase { "LearnReplacesAnotherTarget", "PhaseWetAmount", CustomSlider::learnItem, true, "PhaseColor" },
-    LearnMenuCase { "EraseCancelsOwnLearning", "PhaseColor", CustomSlider::eraseItem, false, "" },
-    LearnMenuCase { "EraseLeavesAnotherControlArmed", "PhaseWetAmount", CustomSlider::eraseItem, true, "PhaseWetAmount" },
-    LearnMenuCase { "DismissedMenuChangesNothing", "PhaseWetAmount", 0, true, "PhaseWetAmount" }),
+    LearnMenuCase { "LearnArms", "", CustomSlider::learnItem, true, "Depth" },
+    LearnMenuCase { "LearnReplacesAnotherTarget", "Mix", CustomSlider::learnItem, true, "Depth" },
+    LearnMenuCase { "EraseCancelsOwnLearning", "Depth", CustomSlider::eraseItem, false, "" },
+    LearnMenuCase { "EraseLeavesAnotherControlArmed", "Mix", CustomSlider::eraseItem, true, "Mix" },
+    LearnMenuCase { "DismissedMenuChangesNothing", "Mix", 0, true, "Mix" }),
     [] (const auto& item) { return std::string (item.param.name); });
 
 TEST_F (CustomSliderTest, RightClickOpensTheKnobMenuWithoutMovingTheKnob)
 {
-    setPlainValue (processor, "PhaseColor", 0.3f);
+    setPlainValue (processor, "Depth", 0.3f);
 
-    colorKnob.mouseDown (mouseEventAtCentre (colorKnob, rightButton));
-    static_cast<juce::Component&> (colorKnob).mouseUp (mouseEventAtCentre (colorKnob, rightButton));
+    depthKnob.mouseDown (mouseEventAtCentre (depthKnob, rightButton));
+    static_cast<juce::Component&> (depthKnob).mouseUp (mouseEventAtCentre (depthKnob, rightButton));
 
     EXPECT_EQ (openMenuItemTexts(), juce::StringArray ({ "MIDI Learn (Tournez un bouton !)", "Effacer l'assignation MIDI" }));
-    EXPECT_FLOAT_EQ (plainValue (processor, "PhaseColor"), 0.3f);
-    EXPECT_FLOAT_EQ ((float) colorKnob.getValue(), 0.3f);
+    EXPECT_FLOAT_EQ (plainValue (processor, "Depth"), 0.3f);
+    EXPECT_FLOAT_EQ ((float) depthKnob.getValue(), 0.3f);
 }
 
 TEST_F (CustomSliderTest, ChoosingLearnInTheOpenMenuArmsTheKnobsParameter)
 {
-    colorKnob.mouseDown (mouseEventAtCentre (colorKnob, rightButton));
+    depthKnob.mouseDown (mouseEventAtCentre (depthKnob, rightButton));
     chooseOpenMenuItem (0);
 
     const auto state = learnStateOf (processor);
     EXPECT_TRUE (state.active);
-    EXPECT_EQ (state.target, "PhaseColor");
+    EXPECT_EQ (state.target, "Depth");
 }
 
 TEST_F (CustomSliderTest, AnswerArrivingAfterTheKnobIsGoneIsIgnored)
 {
-    auto knob = std::make_unique<CustomSlider> (processor, "PhaseSpread");
+    auto knob = std::make_unique<CustomSlider> (processor, "Spread");
     parent.addAndMakeVisible (*knob);
     knob->mouseDown (mouseEventAtCentre (*knob, rightButton));
     ASSERT_EQ (openMenuItemTexts().size(), 2);
@@ -159,26 +157,26 @@ TEST_F (CustomSliderTest, AnswerArrivingAfterTheKnobIsGoneIsIgnored)
 
 TEST_F (CustomSliderTest, HighlightFollowsTheLearnTarget)
 {
-    colorKnob.handleMidiLearnMenuResult (CustomSlider::learnItem);
-    EXPECT_TRUE (dispatchUntil ([&] { return colorKnob.isLearnHighlighted(); }));
-    EXPECT_FALSE (wetKnob.isLearnHighlighted());
+    depthKnob.handleMidiLearnMenuResult (CustomSlider::learnItem);
+    EXPECT_TRUE (dispatchUntil ([&] { return depthKnob.isLearnHighlighted(); }));
+    EXPECT_FALSE (mixKnob.isLearnHighlighted());
 
-    wetKnob.handleMidiLearnMenuResult (CustomSlider::learnItem);
-    EXPECT_TRUE (dispatchUntil ([&] { return wetKnob.isLearnHighlighted() && ! colorKnob.isLearnHighlighted(); }));
+    mixKnob.handleMidiLearnMenuResult (CustomSlider::learnItem);
+    EXPECT_TRUE (dispatchUntil ([&] { return mixKnob.isLearnHighlighted() && ! depthKnob.isLearnHighlighted(); }));
 
     // The learnt controller ends learning on the audio side.
     processor.handleMidiLearnMessage (0xB0, 21, 64);
-    EXPECT_TRUE (dispatchUntil ([&] { return ! wetKnob.isLearnHighlighted(); }));
-    EXPECT_EQ (processor.midiMap.at (21).paramID, "PhaseWetAmount");
+    EXPECT_TRUE (dispatchUntil ([&] { return ! mixKnob.isLearnHighlighted(); }));
+    EXPECT_EQ (processor.midiMap.at (21).paramID, "Mix");
 }
 
 TEST_F (CustomSliderTest, EraseItemOnTheTargetTurnsItsHighlightOff)
 {
-    colorKnob.handleMidiLearnMenuResult (CustomSlider::learnItem);
-    ASSERT_TRUE (dispatchUntil ([&] { return colorKnob.isLearnHighlighted(); }));
+    depthKnob.handleMidiLearnMenuResult (CustomSlider::learnItem);
+    ASSERT_TRUE (dispatchUntil ([&] { return depthKnob.isLearnHighlighted(); }));
 
-    colorKnob.handleMidiLearnMenuResult (CustomSlider::eraseItem);
-    EXPECT_TRUE (dispatchUntil ([&] { return ! colorKnob.isLearnHighlighted(); }));
+    depthKnob.handleMidiLearnMenuResult (CustomSlider::eraseItem);
+    EXPECT_TRUE (dispatchUntil ([&] { return ! depthKnob.isLearnHighlighted(); }));
 }
 
 //==============================================================================
@@ -206,7 +204,7 @@ protected:
         box = dynamic_cast<juce::TextEditor*> (parent.getChildComponent (1));
     }
 
-    SylvaranAudioProcessor processor;
+    FrameworkTestProcessor processor;
     juce::Component parent;
     CustomSlider knob { processor, GetParam().paramID };
     juce::AudioProcessorValueTreeState::SliderAttachment attachment { processor.valueTreeState, GetParam().paramID, knob };
@@ -252,11 +250,11 @@ TEST_P (CustomSliderValueTextTest, TypedTextThatIsNotANumberCommitsAValueInRange
 }
 
 INSTANTIATE_TEST_SUITE_P (Parameters, CustomSliderValueTextTest, ::testing::Values (
-    ValueTextCase { "PhaseColor", 0.45f, "45.00" },              // "45.00 %"
-    ValueTextCase { "PhaseLfoFrequency", 0.1f, "0.10" },         // "0.10 Hz"
-    ValueTextCase { "PhaseLfoFrequencySynced", 9.0f, "18" },     // "1/8D"
-    ValueTextCase { "PhaseLfoFrequencySynced", 7.0f, "14" },     // "1/4D"
-    ValueTextCase { "PhaseNbStageActive", 6.0f, "6" }));
+    ValueTextCase { "Depth", 0.45f, "45.00" },                   // "45.00 %"
+    ValueTextCase { "Rate", 0.1f, "0.10" },                      // "0.10 Hz"
+    ValueTextCase { "Division", 4.0f, "18" },                    // "1/8D"
+    ValueTextCase { "Division", 2.0f, "14" },                    // "1/4D"
+    ValueTextCase { "Spread", 2.0f, "2" }));
 
 struct BoxPlacementCase
 {
@@ -273,8 +271,8 @@ class CustomSliderBoxPlacementTest : public CustomSliderTest,
 
 TEST_P (CustomSliderBoxPlacementTest, BoxIs80By24CentredOnTheKnob)
 {
-    colorKnob.setBounds (GetParam().knob);
-    colorKnob.mouseDoubleClick (mouseEventAtCentre (colorKnob, leftButton, 2));
+    depthKnob.setBounds (GetParam().knob);
+    depthKnob.mouseDoubleClick (mouseEventAtCentre (depthKnob, leftButton, 2));
 
     ASSERT_NE (valueBox(), nullptr);
     EXPECT_EQ (valueBox()->getBounds(), GetParam().box);
@@ -288,16 +286,16 @@ INSTANTIATE_TEST_SUITE_P (KnobSizes, CustomSliderBoxPlacementTest, ::testing::Va
 
 TEST_F (CustomSliderTest, DoubleClickWithoutParentDoesNothing)
 {
-    parent.removeChildComponent (&colorKnob);
+    parent.removeChildComponent (&depthKnob);
 
-    colorKnob.mouseDoubleClick (mouseEventAtCentre (colorKnob, leftButton, 2));
+    depthKnob.mouseDoubleClick (mouseEventAtCentre (depthKnob, leftButton, 2));
 
     EXPECT_EQ (valueBox(), nullptr);
-    for (auto* child : colorKnob.getChildren())
+    for (auto* child : depthKnob.getChildren())
         EXPECT_EQ (dynamic_cast<juce::TextEditor*> (child), nullptr);
 }
 
-/** A value box opened on the colour knob at 45 %, "30" typed over its text. */
+/** A value box opened on the depth knob at 45 %, "30" typed over its text. */
 class CustomSliderTypedValueTest : public CustomSliderTest
 {
 protected:
@@ -306,8 +304,8 @@ protected:
         parent.addToDesktop (0);
         parent.setVisible (true);
 
-        setPlainValue (processor, "PhaseColor", 0.45f);
-        colorKnob.mouseDoubleClick (mouseEventAtCentre (colorKnob, leftButton, 2));
+        setPlainValue (processor, "Depth", 0.45f);
+        depthKnob.mouseDoubleClick (mouseEventAtCentre (depthKnob, leftButton, 2));
         box = valueBox();
         box->selectAll();
         box->insertTextAtCaret ("30");
@@ -325,7 +323,7 @@ TEST_F (CustomSliderTypedValueTest, ReturnCommitsTheTypedValue)
     box->keyPressed (juce::KeyPress (juce::KeyPress::returnKey));
     EXPECT_TRUE (dispatchUntil ([&] { return ! box->isVisible(); }));
 
-    EXPECT_FLOAT_EQ (plainValue (processor, "PhaseColor"), 0.30f);
+    EXPECT_FLOAT_EQ (plainValue (processor, "Depth"), 0.30f);
 }
 
 TEST_F (CustomSliderTypedValueTest, EscapeDropsTheTypedValue)
@@ -333,7 +331,7 @@ TEST_F (CustomSliderTypedValueTest, EscapeDropsTheTypedValue)
     box->keyPressed (juce::KeyPress (juce::KeyPress::escapeKey));
     EXPECT_TRUE (dispatchUntil ([&] { return ! box->isVisible(); }));
 
-    EXPECT_FLOAT_EQ (plainValue (processor, "PhaseColor"), 0.45f);
+    EXPECT_FLOAT_EQ (plainValue (processor, "Depth"), 0.45f);
 }
 
 TEST_F (CustomSliderTypedValueTest, FocusLossDropsTheTypedValue)
@@ -343,7 +341,7 @@ TEST_F (CustomSliderTypedValueTest, FocusLossDropsTheTypedValue)
     elsewhere.grabKeyboardFocus();
     EXPECT_TRUE (dispatchUntil ([&] { return ! box->isVisible(); }));
 
-    EXPECT_FLOAT_EQ (plainValue (processor, "PhaseColor"), 0.45f);
+    EXPECT_FLOAT_EQ (plainValue (processor, "Depth"), 0.45f);
 }
 
 TEST_F (CustomSliderTypedValueTest, UnreadableTextCommitsWhatTheConversionGives)
@@ -353,5 +351,5 @@ TEST_F (CustomSliderTypedValueTest, UnreadableTextCommitsWhatTheConversionGives)
     box->keyPressed (juce::KeyPress (juce::KeyPress::returnKey));
     EXPECT_TRUE (dispatchUntil ([&] { return ! box->isVisible(); }));
 
-    EXPECT_FLOAT_EQ (plainValue (processor, "PhaseColor"), 0.0f);
+    EXPECT_FLOAT_EQ (plainValue (processor, "Depth"), 0.0f);
 }

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "SylvaranAudioProcessor.h"
-#include "SylvaranAudioProcessorEditor.h"
+#include "PluginEditor.h"
 #include "framework/GuiTestSupport.h"
 #include "framework/TemporaryHome.h"
 
 #include <gtest/gtest.h>
 
-/** A Sylvaran processor with an open editor, in a scratch home folder. */
-class EditorFixture : public testing::Test
+/** A processor of the given plug-in with its open editor, in a scratch home folder. */
+template <typename Processor>
+class EditorFixtureOn : public testing::Test
 {
 protected:
     void SetUp() override { openEditor(); }
@@ -16,7 +16,8 @@ protected:
     void openEditor()
     {
         editor.reset();
-        editor = std::make_unique<sylvaran::SylvaranAudioProcessorEditor> (processor);
+        editor.reset (dynamic_cast<PluginEditor*> (processor.createEditor()));
+        ASSERT_NE (editor, nullptr);
     }
 
     /** The editor's only child of type T. */
@@ -60,6 +61,6 @@ protected:
     }
 
     TemporaryHome home;
-    sylvaran::SylvaranAudioProcessor processor;
-    std::unique_ptr<sylvaran::SylvaranAudioProcessorEditor> editor;
+    Processor processor;
+    std::unique_ptr<PluginEditor> editor;
 };

@@ -1,10 +1,8 @@
 #include "AllocationCounter.h"
-#include "SylvaranAudioProcessor.h"
+#include "FrameworkTestProcessor.h"
 
 #include <gtest/gtest.h>
 #include <vector>
-
-using namespace sylvaran;
 
 namespace
 {
@@ -76,7 +74,7 @@ namespace
                     p->removeListener (recorder.get());
         }
 
-        SylvaranAudioProcessor processor;
+        FrameworkTestProcessor processor;
         std::vector<std::unique_ptr<ValueRecorder>> recorders;
     };
 
@@ -92,15 +90,15 @@ namespace
 
 TEST_F (MidiLearnTest, LearningMapsTheControllerEndsLearningAndLeavesTheParameterAlone)
 {
-    auto& wet = record ("PhaseWetAmount");
-    learn ("PhaseWetAmount", 7, 100);
+    auto& mix = record ("Mix");
+    learn ("Mix", 7, 100);
 
     EXPECT_EQ (mappings().size(), 1u);
-    expectMapping (mappings(), 7, "PhaseWetAmount", 128, 100);
+    expectMapping (mappings(), 7, "Mix", 128, 100);
     EXPECT_FALSE (learning());
     EXPECT_EQ (learnTarget(), "");
-    EXPECT_TRUE (wet.values.empty());
-    EXPECT_FLOAT_EQ (parameter ("PhaseWetAmount").getValue(), 1.0f);
+    EXPECT_TRUE (mix.values.empty());
+    EXPECT_FLOAT_EQ (parameter ("Mix").getValue(), 1.0f);
 }
 
 namespace
@@ -120,18 +118,18 @@ namespace
 
 TEST_P (RunningMaximumTest, ScalesEachValueByTheLargestValueSeenSoFar)
 {
-    auto& wet = record ("PhaseWetAmount");
-    learn ("PhaseWetAmount", 7, GetParam().learntAt);
+    auto& mix = record ("Mix");
+    learn ("Mix", 7, GetParam().learntAt);
 
     for (const auto& move : GetParam().moves)
     {
         SCOPED_TRACE (testing::Message() << "value " << move.value);
-        wet.values.clear();
+        mix.values.clear();
         controller (7, move.value);
 
-        ASSERT_EQ (wet.values.size(), 1u);
-        EXPECT_FLOAT_EQ (wet.values.front(), move.normalised);
-        expectMapping (mappings(), 7, "PhaseWetAmount", 128, move.max);
+        ASSERT_EQ (mix.values.size(), 1u);
+        EXPECT_FLOAT_EQ (mix.values.front(), move.normalised);
+        expectMapping (mappings(), 7, "Mix", 128, move.max);
     }
 }
 
@@ -140,92 +138,92 @@ INSTANTIATE_TEST_SUITE_P (Values, RunningMaximumTest, testing::ValuesIn (running
 
 TEST_F (MidiLearnTest, NrpnIsLearntWithItsFourteenBitDomainAndDriven)
 {
-    auto& color = record ("PhaseColor");
-    processor.armMidiLearn ("PhaseColor");
+    auto& depth = record ("Depth");
+    processor.armMidiLearn ("Depth");
     nrpn (1, 5, 8192);
-    expectMapping (mappings(), 133, "PhaseColor", 16384, 8192);
-    EXPECT_TRUE (color.values.empty());
+    expectMapping (mappings(), 133, "Depth", 16384, 8192);
+    EXPECT_TRUE (depth.values.empty());
 
     nrpn (1, 5, 4096);
-    ASSERT_EQ (color.values.size(), 1u);
-    EXPECT_FLOAT_EQ (color.values.back(), 0.5f);
+    ASSERT_EQ (depth.values.size(), 1u);
+    EXPECT_FLOAT_EQ (depth.values.back(), 0.5f);
 
     nrpn (1, 5, 16383);
-    EXPECT_FLOAT_EQ (color.values.back(), 1.0f);
-    expectMapping (mappings(), 133, "PhaseColor", 16384, 16383);
+    EXPECT_FLOAT_EQ (depth.values.back(), 1.0f);
+    expectMapping (mappings(), 133, "Depth", 16384, 16383);
 }
 
 TEST_F (MidiLearnTest, RpnDrivesTheMappingLearntFromThePlainControllerOfTheSameKey)
 {
-    auto& wet = record ("PhaseWetAmount");
-    learn ("PhaseWetAmount", 7, 127);
+    auto& mix = record ("Mix");
+    learn ("Mix", 7, 127);
 
     controller (101, 0);
     controller (100, 7);
     controller (6, 1);
     controller (38, 2);
 
-    ASSERT_EQ (wet.values.size(), 1u);
-    EXPECT_FLOAT_EQ (wet.values.back(), 1.0f);
-    expectMapping (mappings(), 7, "PhaseWetAmount", 128, 130);
+    ASSERT_EQ (mix.values.size(), 1u);
+    EXPECT_FLOAT_EQ (mix.values.back(), 1.0f);
+    expectMapping (mappings(), 7, "Mix", 128, 130);
 }
 
 TEST_F (MidiLearnTest, AnotherChannelDrivesTheMappingLearntOnChannelOne)
 {
-    auto& wet = record ("PhaseWetAmount");
-    learn ("PhaseWetAmount", 7, 100);
+    auto& mix = record ("Mix");
+    learn ("Mix", 7, 100);
 
     controller (7, 25, 2);
 
-    ASSERT_EQ (wet.values.size(), 1u);
-    EXPECT_FLOAT_EQ (wet.values.back(), 0.25f);
+    ASSERT_EQ (mix.values.size(), 1u);
+    EXPECT_FLOAT_EQ (mix.values.back(), 0.25f);
 }
 
 TEST_F (MidiLearnTest, LearningAMappedControllerMovesItToTheNewParameter)
 {
-    auto& wet = record ("PhaseWetAmount");
-    auto& color = record ("PhaseColor");
-    processor.armMidiLearn ("PhaseWetAmount");
+    auto& mix = record ("Mix");
+    auto& depth = record ("Depth");
+    processor.armMidiLearn ("Mix");
     controller (101, 0);
     controller (100, 7);
     controller (6, 1);
     controller (38, 2);
-    learn ("PhaseColor", 7, 64);
+    learn ("Depth", 7, 64);
 
     EXPECT_EQ (mappings().size(), 1u);
-    expectMapping (mappings(), 7, "PhaseColor", 128, 64);
+    expectMapping (mappings(), 7, "Depth", 128, 64);
 
     controller (7, 32);
-    EXPECT_TRUE (wet.values.empty());
-    ASSERT_EQ (color.values.size(), 1u);
-    EXPECT_FLOAT_EQ (color.values.back(), 0.5f);
+    EXPECT_TRUE (mix.values.empty());
+    ASSERT_EQ (depth.values.size(), 1u);
+    EXPECT_FLOAT_EQ (depth.values.back(), 0.5f);
 }
 
 TEST_F (MidiLearnTest, ASecondControllerForTheSameParameterAddsAMapping)
 {
-    auto& color = record ("PhaseColor");
-    learn ("PhaseColor", 7, 100);
-    learn ("PhaseColor", 8, 50);
+    auto& depth = record ("Depth");
+    learn ("Depth", 7, 100);
+    learn ("Depth", 8, 50);
 
     EXPECT_EQ (mappings().size(), 2u);
-    expectMapping (mappings(), 7, "PhaseColor", 128, 100);
-    expectMapping (mappings(), 8, "PhaseColor", 128, 50);
+    expectMapping (mappings(), 7, "Depth", 128, 100);
+    expectMapping (mappings(), 8, "Depth", 128, 50);
 
     controller (7, 20);
     controller (8, 25);
-    ASSERT_EQ (color.values.size(), 2u);
-    EXPECT_FLOAT_EQ (color.values[0], 0.2f);
-    EXPECT_FLOAT_EQ (color.values[1], 0.5f);
+    ASSERT_EQ (depth.values.size(), 2u);
+    EXPECT_FLOAT_EQ (depth.values[0], 0.2f);
+    EXPECT_FLOAT_EQ (depth.values[1], 0.5f);
 }
 
 TEST_F (MidiLearnTest, ArmingAgainReplacesTheTarget)
 {
-    processor.armMidiLearn ("PhaseColor");
-    processor.armMidiLearn ("PhaseSpread");
+    processor.armMidiLearn ("Depth");
+    processor.armMidiLearn ("Spread");
     controller (20, 10);
 
     EXPECT_EQ (mappings().size(), 1u);
-    expectMapping (mappings(), 20, "PhaseSpread", 128, 10);
+    expectMapping (mappings(), 20, "Spread", 128, 10);
 }
 
 TEST_F (MidiLearnTest, MappingWithoutAParameterKeepsItsMaximumButSetsNothing)
@@ -247,7 +245,7 @@ TEST_F (MidiLearnTest, MappingWithoutAParameterKeepsItsMaximumButSetsNothing)
 
 TEST_F (MidiLearnTest, MessagesThatCompleteNoControllerNeitherLearnNorEndLearning)
 {
-    processor.armMidiLearn ("PhaseColor");
+    processor.armMidiLearn ("Depth");
     processor.handleMidiLearnMessage (0x90, 7, 100);   // note-on
     processor.handleMidiLearnMessage (0xE0, 0, 64);    // pitch wheel
     processor.handleMidiLearnMessage (0xD0, 7, 0);     // channel pressure
@@ -258,53 +256,53 @@ TEST_F (MidiLearnTest, MessagesThatCompleteNoControllerNeitherLearnNorEndLearnin
     controller (6, 2);                                 // out of order: dropped
 
     EXPECT_TRUE (learning());
-    EXPECT_EQ (learnTarget(), "PhaseColor");
+    EXPECT_EQ (learnTarget(), "Depth");
     EXPECT_TRUE (mappings().empty());
 }
 
 TEST_F (MidiLearnTest, UnmappedControllersChangeNothing)
 {
-    learn ("PhaseColor", 7, 100);
-    auto& color = record ("PhaseColor");
+    learn ("Depth", 7, 100);
+    auto& depth = record ("Depth");
 
     controller (8, 100);
     nrpn (0, 8, 100);
 
-    EXPECT_TRUE (color.values.empty());
+    EXPECT_TRUE (depth.values.empty());
     EXPECT_EQ (mappings().size(), 1u);
 }
 
 TEST_F (MidiLearnTest, ErasingRemovesEveryMappingOfThatParameterOnly)
 {
-    learn ("PhaseColor", 3, 10);
-    learn ("PhaseWetAmount", 7, 10);
-    learn ("PhaseColor", 20, 10);
-    processor.armMidiLearn ("PhaseSpread");
+    learn ("Depth", 3, 10);
+    learn ("Mix", 7, 10);
+    learn ("Depth", 20, 10);
+    processor.armMidiLearn ("Spread");
 
-    processor.eraseMidiMappings ("phasecolor");   // IDs compare case-sensitively
+    processor.eraseMidiMappings ("depth");   // IDs compare case-sensitively
     EXPECT_EQ (mappings().size(), 3u);
 
-    processor.eraseMidiMappings ("PhaseColor");
+    processor.eraseMidiMappings ("Depth");
 
     EXPECT_EQ (mappings().size(), 1u);
-    expectMapping (mappings(), 7, "PhaseWetAmount", 128, 10);
+    expectMapping (mappings(), 7, "Mix", 128, 10);
     EXPECT_TRUE (learning());
-    EXPECT_EQ (learnTarget(), "PhaseSpread");
+    EXPECT_EQ (learnTarget(), "Spread");
 }
 
 TEST_F (MidiLearnTest, CancelledLearningLearnsNothing)
 {
-    learn ("PhaseWetAmount", 7, 10);
-    processor.armMidiLearn ("PhaseColor");
-    processor.eraseMidiMappings ("PhaseColor");
-    processor.cancelMidiLearn ("PhaseColor");
+    learn ("Mix", 7, 10);
+    processor.armMidiLearn ("Depth");
+    processor.eraseMidiMappings ("Depth");
+    processor.cancelMidiLearn ("Depth");
 
     controller (8, 64);
 
     EXPECT_FALSE (learning());
     EXPECT_EQ (learnTarget(), "");
     EXPECT_EQ (mappings().size(), 1u);
-    expectMapping (mappings(), 7, "PhaseWetAmount", 128, 10);
+    expectMapping (mappings(), 7, "Mix", 128, 10);
 }
 
 namespace
@@ -350,31 +348,31 @@ namespace
 
 TEST_P (MidiLearnBlockTest, ControllerInABlockIsLearntAndThenDrivesTheParameterAfterItsBlock)
 {
-    processor.armMidiLearn ("PhaseWetAmount");
+    processor.armMidiLearn ("Mix");
     auto learnBlock = blockWith ({ juce::MidiMessage::noteOn (1, 60, 0.5f),
                                    juce::MidiMessage::controllerEvent (1, 7, 100) });
     processBlock (learnBlock);
 
     EXPECT_FALSE (learning());
-    expectMapping (mappings(), 7, "PhaseWetAmount", 128, 100);
-    EXPECT_FLOAT_EQ (processor.raw.wetAmount->load(), 1.0f);
+    expectMapping (mappings(), 7, "Mix", 128, 100);
+    EXPECT_FLOAT_EQ (processor.raw.mix->load(), 1.0f);
 
     auto driveBlock = blockWith ({ juce::MidiMessage::controllerEvent (3, 7, 50) });
     processBlock (driveBlock);
 
     // The block that carried the controller ran on the value it started with.
-    EXPECT_DOUBLE_EQ (processor.snapshot.wetAmount.current, 1.0);
-    EXPECT_FLOAT_EQ (parameter ("PhaseWetAmount").getValue(), 0.5f);
-    EXPECT_FLOAT_EQ (processor.raw.wetAmount->load(), 0.5f);
+    EXPECT_DOUBLE_EQ (processor.snapshot.mix.current, 1.0);
+    EXPECT_FLOAT_EQ (parameter ("Mix").getValue(), 0.5f);
+    EXPECT_FLOAT_EQ (processor.raw.mix->load(), 0.5f);
 
     juce::MidiBuffer nextBlock;
     processBlock (nextBlock);
-    EXPECT_DOUBLE_EQ (processor.snapshot.wetAmount.current, 0.5);
+    EXPECT_DOUBLE_EQ (processor.snapshot.mix.current, 0.5);
 }
 
 TEST_P (MidiLearnBlockTest, SequenceSpreadOverTwoBlocksCompletes)
 {
-    processor.armMidiLearn ("PhaseColor");
+    processor.armMidiLearn ("Depth");
     auto first = blockWith ({ juce::MidiMessage::controllerEvent (1, 99, 1),
                               juce::MidiMessage::controllerEvent (1, 98, 5) });
     auto second = blockWith ({ juce::MidiMessage::controllerEvent (1, 6, 64),
@@ -383,17 +381,17 @@ TEST_P (MidiLearnBlockTest, SequenceSpreadOverTwoBlocksCompletes)
     EXPECT_TRUE (learning());
 
     processBlock (second);
-    expectMapping (mappings(), 133, "PhaseColor", 16384, 8192);
+    expectMapping (mappings(), 133, "Depth", 16384, 8192);
 }
 
 TEST_P (MidiLearnBlockTest, AppliedMappedControllersAllocateNothing)
 {
-    const char* targets[] = { "PhaseColor", "PhaseWetAmount", "PhaseLfoAsymetry", "PhaseSpread" };
+    const char* targets[] = { "Depth", "Mix", "Division", "Spread" };
 
     for (int key = 0; key < 4; ++key)
         learn (targets[key], 10 + key, 127);
 
-    processor.armMidiLearn ("PhaseLfoFrequency");
+    processor.armMidiLearn ("Rate");
     nrpn (2, 3, 16383);
 
     juce::MidiBuffer midi;
@@ -415,7 +413,7 @@ INSTANTIATE_TEST_SUITE_P (EntryPoints, MidiLearnBlockTest, testing::Values (Prec
 
 TEST_F (MidiLearnTest, LearningAllocatesOnlyWhenItAddsAMapping)
 {
-    const juce::String target ("PhaseColor");
+    const juce::String target ("Depth");
 
     processor.armMidiLearn (target);
     {
@@ -432,5 +430,5 @@ TEST_F (MidiLearnTest, LearningAllocatesOnlyWhenItAddsAMapping)
         EXPECT_EQ (allocations.allocations(), 0u);
     }
 
-    expectMapping (mappings(), 7, "PhaseColor", 128, 90);
+    expectMapping (mappings(), 7, "Depth", 128, 90);
 }

@@ -1,17 +1,14 @@
 #pragma once
 
+#include "FrameworkTestProcessor.h"
 #include "PluginEditor.h"
 #include "PluginProcessor.h"
 
-/** A descriptor with Sylvaran's sizes and no resources, for a test to adjust. */
+/** A descriptor with the test plug-in's sizes and no resources, for a test to adjust. */
 inline PluginDescriptor testDescriptor()
 {
     return { .name = "onetest", .productName = "OneTest",
-             .geometry = { .initialEditorWidth = 697, .initialEditorHeight = 583,
-                           .aspectRatio = 1.1954695f,
-                           .minimumWidth = 348, .minimumHeight = 291, .maximumWidth = 1395, .maximumHeight = 1167,
-                           .smallestZoomWidth = 348,
-                           .panelReferenceWidth = 697.798f, .panelReferenceHeight = 583.702f },
+             .geometry = FrameworkTestProcessor::geometry,
              .buildDate = "Nov 21 2026",
              .patchExtension = "onetest", .folderWord = "ONETEST", .saveDialogTitle = "Save Patch OneTest",
              .factoryArchive = nullptr, .factoryArchiveSize = 0,

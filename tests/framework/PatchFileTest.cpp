@@ -1,3 +1,4 @@
+#include "FrameworkTestProcessor.h"
 #include "framework/EditorFixture.h"
 #include "framework/SaveDialogDriving.h"
 
@@ -10,7 +11,7 @@ using SaveDialogDriving::close;
 
 namespace
 {
-    using PatchFileTest = EditorFixture;
+    using PatchFileTest = EditorFixtureOn<FrameworkTestProcessor>;
 
     /** Makes every file write beyond a few bytes fail, as on a full disk;
         unlike permissions, this holds for root too. */
@@ -47,31 +48,31 @@ namespace
 
 TEST_F (PatchFileTest, SavingWritesExactlyTheProcessorStateAndRebuildsTheList)
 {
-    setNormalised ("PhaseColor", 0.42f);
+    setNormalised ("Depth", 0.42f);
     {
         const juce::SpinLock::ScopedLockType lock (processor.midiLearnLock);
-        processor.midiMap[7] = { "PhaseWetAmount", 128, 127 };
+        processor.midiMap[7] = { "Mix", 128, 127 };
     }
 
     presetBox().setSelectedId (2, juce::sendNotificationSync);
     const auto expected = state();
-    const auto target = patchFolder().getChildFile ("Saved.sylvaran");
+    const auto target = patchFolder().getChildFile ("Saved.frameworktest");
     patchFolder().createDirectory();
 
     editor->writePatchFile (target);
 
     EXPECT_EQ (contentOf (target), expected);
-    EXPECT_EQ (presetBox().getItemText (4), "Saved");
-    EXPECT_EQ (presetBox().getItemId (4), 100);
+    EXPECT_EQ (presetBox().getItemText (2), "Saved");
+    EXPECT_EQ (presetBox().getItemId (2), 100);
     EXPECT_EQ (presetBox().getSelectedId(), 0) << "a rebuilt list has no selection";
     EXPECT_EQ (patchFolder().getNumberOfChildFiles (juce::File::findFilesAndDirectories), 1) << "no temporary file left";
 }
 
 TEST_F (PatchFileTest, SavingOverAPatchReplacesIt)
 {
-    const auto target = writePatch ("Same.sylvaran", juce::MemoryBlock (5000, true));
+    const auto target = writePatch ("Same.frameworktest", juce::MemoryBlock (5000, true));
 
-    setNormalised ("PhaseSpread", 1.0f);
+    setNormalised ("Spread", 1.0f);
     editor->writePatchFile (target);
 
     EXPECT_EQ (contentOf (target), state());
@@ -85,19 +86,19 @@ TEST_F (PatchFileTest, WritingToAFileKeepsItsNameAsItStands)
     editor->writePatchFile (target);
 
     EXPECT_EQ (contentOf (target), state());
-    EXPECT_EQ (presetBox().getNumItems(), 4) << "not a patch file of the list";
+    EXPECT_EQ (presetBox().getNumItems(), 2) << "not a patch file of the list";
 }
 
 TEST_F (PatchFileTest, CancelledDialogWritesNothing)
 {
-    writePatch ("Kept.sylvaran", state());
+    writePatch ("Kept.frameworktest", state());
     editor->refreshPresetList();
     presetBox().setSelectedId (100, juce::sendNotificationSync);
 
     editor->writePatchFile (juce::File());
 
     // A chooser that never ran has the empty result of a cancelled one.
-    juce::FileChooser cancelled ("Save Patch Sylvaran", patchFolder(), "*.sylvaran");
+    juce::FileChooser cancelled ("Save Patch FrameworkTest", patchFolder(), "*.frameworktest");
     editor->writePatchFile (cancelled);
 
     EXPECT_EQ (patchFolder().getNumberOfChildFiles (juce::File::findFilesAndDirectories), 1);
@@ -107,8 +108,8 @@ TEST_F (PatchFileTest, CancelledDialogWritesNothing)
 TEST_F (PatchFileTest, FailedWriteLeavesTheExistingPatchIntact)
 {
     const auto original = state();
-    const auto target = writePatch ("Precious.sylvaran", original);
-    setNormalised ("PhaseColor", 0.99f);
+    const auto target = writePatch ("Precious.frameworktest", original);
+    setNormalised ("Depth", 0.99f);
     ASSERT_NE (state(), original);
 
     {
@@ -118,7 +119,7 @@ TEST_F (PatchFileTest, FailedWriteLeavesTheExistingPatchIntact)
 
     EXPECT_EQ (contentOf (target), original);
     EXPECT_EQ (patchFolder().getNumberOfChildFiles (juce::File::findFilesAndDirectories), 1) << "no temporary file left";
-    EXPECT_EQ (presetBox().getItemText (4), "Precious") << "the list is rebuilt all the same";
+    EXPECT_EQ (presetBox().getItemText (2), "Precious") << "the list is rebuilt all the same";
 }
 
 TEST_F (PatchFileTest, UnwritablePlacesFailQuietly)
@@ -126,16 +127,16 @@ TEST_F (PatchFileTest, UnwritablePlacesFailQuietly)
     // A file where the folder should be: no user, root included, may write there.
     const auto blocker = home.folder.getChildFile ("blocker");
     blocker.replaceWithText ("not a folder");
-    editor->writePatchFile (blocker.getChildFile ("Patch.sylvaran"));
+    editor->writePatchFile (blocker.getChildFile ("Patch.frameworktest"));
     EXPECT_EQ (blocker.loadFileAsString(), "not a folder");
 
     // A folder named like a patch is not replaced by one.
-    const auto folderTarget = patchFolder().getChildFile ("Folder.sylvaran");
+    const auto folderTarget = patchFolder().getChildFile ("Folder.frameworktest");
     folderTarget.getChildFile ("inside").createDirectory();
     editor->writePatchFile (folderTarget);
     EXPECT_TRUE (folderTarget.getChildFile ("inside").isDirectory());
 
-    EXPECT_EQ (presetBox().getNumItems(), 4);
+    EXPECT_EQ (presetBox().getNumItems(), 2);
 }
 
 TEST_F (PatchFileTest, ReadOnlyFolderLeavesTheExistingPatchIntact)
@@ -144,8 +145,8 @@ TEST_F (PatchFileTest, ReadOnlyFolderLeavesTheExistingPatchIntact)
         GTEST_SKIP() << "root writes into read-only folders; the file size limit case covers root";
 
     const auto original = state();
-    const auto target = writePatch ("Precious.sylvaran", original);
-    setNormalised ("PhaseColor", 0.99f);
+    const auto target = writePatch ("Precious.frameworktest", original);
+    setNormalised ("Depth", 0.99f);
 
     patchFolder().setReadOnly (true);
     editor->writePatchFile (target);
@@ -154,7 +155,7 @@ TEST_F (PatchFileTest, ReadOnlyFolderLeavesTheExistingPatchIntact)
     EXPECT_EQ (contentOf (target), original);
 }
 
-class SaveDialogTest : public EditorFixture
+class SaveDialogTest : public EditorFixtureOn<FrameworkTestProcessor>
 {
 protected:
     void SetUp() override
@@ -162,7 +163,7 @@ protected:
         if (juce::FileChooser::isPlatformDialogAvailable())
             GTEST_SKIP() << "the system's own dialog runs in another process and cannot be driven here";
 
-        EditorFixture::SetUp();
+        EditorFixtureOn::SetUp();
     }
 
     void TearDown() override
@@ -184,29 +185,29 @@ TEST_F (SaveDialogTest, OpensInThePatchFolderCreatedOnFirstUse)
     auto& dialog = clickSave();
 
     EXPECT_TRUE (patchFolder().isDirectory());
-    EXPECT_EQ (dialog.getName(), "Save Patch Sylvaran");
+    EXPECT_EQ (dialog.getName(), "Save Patch FrameworkTest");
 
     auto* browser = SaveDialogDriving::browserIn (dialog);
     ASSERT_NE (browser, nullptr);
     EXPECT_TRUE (browser->isSaveMode());
     EXPECT_EQ (browser->getRoot(), patchFolder());
-    EXPECT_EQ (browser->getSelectedFile (0), patchFolder().getChildFile ("MyPatch.sylvaran"));
+    EXPECT_EQ (browser->getSelectedFile (0), patchFolder().getChildFile ("MyPatch.frameworktest"));
 
     close (dialog, false);
 }
 
 TEST_F (SaveDialogTest, ConfirmingWritesThePatchAndCancellingDoesNot)
 {
-    setNormalised ("PhaseColor", 0.37f);
+    setNormalised ("Depth", 0.37f);
 
     close (clickSave(), false);
     EXPECT_EQ (patchFolder().getNumberOfChildFiles (juce::File::findFilesAndDirectories), 0);
-    EXPECT_EQ (presetBox().getNumItems(), 4);
+    EXPECT_EQ (presetBox().getNumItems(), 2);
 
     close (clickSave(), true);
-    dispatchUntil ([this] { return patchFolder().getChildFile ("MyPatch.sylvaran").existsAsFile(); });
-    EXPECT_EQ (contentOf (patchFolder().getChildFile ("MyPatch.sylvaran")), state());
-    EXPECT_EQ (presetBox().getItemText (4), "MyPatch");
+    dispatchUntil ([this] { return patchFolder().getChildFile ("MyPatch.frameworktest").existsAsFile(); });
+    EXPECT_EQ (contentOf (patchFolder().getChildFile ("MyPatch.frameworktest")), state());
+    EXPECT_EQ (presetBox().getItemText (2), "MyPatch");
 }
 
 TEST_F (SaveDialogTest, DialogClosedAfterTheEditorDoesNothing)
@@ -215,24 +216,24 @@ TEST_F (SaveDialogTest, DialogClosedAfterTheEditorDoesNothing)
     editor.reset();
 
     close (dialog, true); // the sanitizer build catches a use after free here
-    EXPECT_FALSE (patchFolder().getChildFile ("MyPatch.sylvaran").exists());
+    EXPECT_FALSE (patchFolder().getChildFile ("MyPatch.frameworktest").exists());
 }
 
 TEST_F (SaveDialogTest, NameTypedWithoutTheExtensionGetsItOthersKeepTheirs)
 {
     struct Case { const char* typed; const char* written; const char* listed; };
 
-    for (const auto& c : { Case { "warm echo", "warm echo.sylvaran", "warm echo" },
-                           Case { "warm echo.", "warm echo.sylvaran", "warm echo" },
-                           Case { "warm echo.sylvaran", "warm echo.sylvaran", "warm echo" },
-                           Case { "Loud.SYLVARAN", "Loud.SYLVARAN", "Loud" },
-                           Case { "two.dots.sylvaran", "two.dots.sylvaran", "two.dots" },
+    for (const auto& c : { Case { "warm echo", "warm echo.frameworktest", "warm echo" },
+                           Case { "warm echo.", "warm echo.frameworktest", "warm echo" },
+                           Case { "warm echo.frameworktest", "warm echo.frameworktest", "warm echo" },
+                           Case { "Loud.FRAMEWORKTEST", "Loud.FRAMEWORKTEST", "Loud" },
+                           Case { "two.dots.frameworktest", "two.dots.frameworktest", "two.dots" },
                            Case { "notes.txt", "notes.txt", nullptr } }) // the musician's own extension
     {
         SCOPED_TRACE (c.typed);
         patchFolder().deleteRecursively();
         editor->refreshPresetList();
-        setNormalised ("PhaseColor", 0.37f);
+        setNormalised ("Depth", 0.37f);
 
         SaveDialogDriving::typeNameAndConfirm (clickSave(), c.typed);
 
@@ -243,12 +244,12 @@ TEST_F (SaveDialogTest, NameTypedWithoutTheExtensionGetsItOthersKeepTheirs)
 
         if (c.listed != nullptr)
         {
-            EXPECT_EQ (presetBox().getItemText (4), c.listed);
-            EXPECT_EQ (presetBox().getItemId (4), 100);
+            EXPECT_EQ (presetBox().getItemText (2), c.listed);
+            EXPECT_EQ (presetBox().getItemId (2), 100);
         }
         else
         {
-            EXPECT_EQ (presetBox().getNumItems(), 4) << "not a patch file of the list";
+            EXPECT_EQ (presetBox().getNumItems(), 2) << "not a patch file of the list";
         }
     }
 }

@@ -1,16 +1,16 @@
 #include "AllocationCounter.h"
 #include "CustomResizer.h"
+#include "FrameworkTestPanel.h"
+#include "FrameworkTestProcessor.h"
 #include "framework/EditorFixture.h"
 
 #include <thread>
-
-using namespace sylvaran;
 
 using namespace GuiTestSupport;
 
 namespace
 {
-    using PluginEditorTest = EditorFixture;
+    using PluginEditorTest = EditorFixtureOn<FrameworkTestProcessor>;
 
     juce::KeyPress ctrl (int keyCode, juce::juce_wchar text = 0)
     {
@@ -51,7 +51,7 @@ TEST_F (PluginEditorTest, OpensAtTheRememberedSizeWithTheBarAboveThePanel)
     ASSERT_EQ (children.size(), 5);
 
     // Back to front: panel, Save button, list, version label, then the grip.
-    EXPECT_NE (dynamic_cast<SynthInterface*> (children[0]), nullptr);
+    EXPECT_NE (dynamic_cast<FrameworkTestPanel*> (children[0]), nullptr);
     EXPECT_NE (dynamic_cast<juce::DrawableButton*> (children[1]), nullptr);
     EXPECT_NE (dynamic_cast<juce::ComboBox*> (children[2]), nullptr);
     EXPECT_NE (dynamic_cast<juce::Label*> (children[3]), nullptr);
@@ -59,7 +59,7 @@ TEST_F (PluginEditorTest, OpensAtTheRememberedSizeWithTheBarAboveThePanel)
 
     EXPECT_EQ (child<juce::DrawableButton>().getBounds(), juce::Rectangle<int> (5, 5, 90, 30));
     EXPECT_EQ (presetBox().getBounds(), juce::Rectangle<int> (105, 5, 190, 30));
-    EXPECT_EQ (child<SynthInterface>().getBounds(), juce::Rectangle<int> (0, 40, 697, 583));
+    EXPECT_EQ (child<FrameworkTestPanel>().getBounds(), juce::Rectangle<int> (0, 40, 697, 583));
     EXPECT_EQ (child<CustomResizer>().getBounds(), juce::Rectangle<int> (682, 608, 15, 15));
     EXPECT_EQ (child<juce::Label>().getBounds(), juce::Rectangle<int> (350, 0, 200, 40));
 
@@ -103,12 +103,12 @@ TEST_F (PluginEditorTest, TooltipsKeepThePluginLookWhileAnyEditorIsOpen)
     {
         SCOPED_TRACE (c.name);
         editor.reset();
-        std::vector<std::unique_ptr<SylvaranAudioProcessor>> processors;
+        std::vector<std::unique_ptr<FrameworkTestProcessor>> processors;
         std::vector<std::unique_ptr<juce::AudioProcessorEditor>> editors;
 
         for (size_t i = 0; i < c.closingOrder.size(); ++i)
         {
-            processors.push_back (std::make_unique<SylvaranAudioProcessor>());
+            processors.push_back (std::make_unique<FrameworkTestProcessor>());
             editors.emplace_back (processors.back()->createEditor());
         }
 
@@ -166,7 +166,7 @@ TEST_F (PluginEditorTest, LayoutFollowsTheSizeAndIsRemembered)
 
         EXPECT_EQ (child<juce::DrawableButton>().getBounds(), c.save);
         EXPECT_EQ (presetBox().getBounds(), c.list);
-        EXPECT_EQ (child<SynthInterface>().getBounds(), c.panel);
+        EXPECT_EQ (child<FrameworkTestPanel>().getBounds(), c.panel);
         EXPECT_EQ (child<CustomResizer>().getBounds(), c.grip);
         EXPECT_EQ (child<juce::Label>().getBounds(), juce::Rectangle<int> (350, 0, 200, 40));
         EXPECT_EQ (editor->getChildren().getLast(), &child<CustomResizer>()) << "the grip must stay in front";
@@ -263,25 +263,25 @@ TEST_F (PluginEditorTest, ParameterChangeClearsTheSelectionLaterKeepingTheName)
     dispatchPendingMessages();
     EXPECT_EQ (presetBox().getSelectedId(), 1) << "a preset load must not clear its own selection";
 
-    setNormalised ("PhaseColor", 0.9f);
+    setNormalised ("Depth", 0.9f);
     EXPECT_EQ (presetBox().getSelectedId(), 1) << "the clearing is posted, not done at once";
 
     dispatchPendingMessages();
     EXPECT_EQ (presetBox().getSelectedId(), 0);
-    EXPECT_EQ (presetBox().getTextWhenNothingSelected(), "8 stages mono");
-    EXPECT_FLOAT_EQ (valueOf ("PhaseColor"), 0.9f) << "clearing loads nothing";
+    EXPECT_EQ (presetBox().getTextWhenNothingSelected(), "gentle");
+    EXPECT_FLOAT_EQ (valueOf ("Depth"), 0.9f) << "clearing loads nothing";
 }
 
 TEST_F (PluginEditorTest, ChangeFromAnotherThreadClearsTheSelection)
 {
     presetBox().setSelectedId (2, juce::sendNotificationSync);
 
-    std::thread automation ([this] { setNormalised ("PhaseWetAmount", 0.25f); });
+    std::thread automation ([this] { setNormalised ("Mix", 0.25f); });
     automation.join();
 
     dispatchPendingMessages();
     EXPECT_EQ (presetBox().getSelectedId(), 0);
-    EXPECT_EQ (presetBox().getTextWhenNothingSelected(), "8 stages stereo");
+    EXPECT_EQ (presetBox().getTextWhenNothingSelected(), "wide");
 }
 
 // Hosts deliver automation inside the audio callback, while the editor is open.
@@ -292,11 +292,11 @@ TEST_F (PluginEditorTest, AutomationOnTheAudioThreadAllocatesNothingForTheEditor
 
     std::thread audio ([this, &allocations]
     {
-        setNormalised ("PhaseWetAmount", 0.1f); // settles what JUCE sets up on a thread's first change
+        setNormalised ("Mix", 0.1f); // settles what JUCE sets up on a thread's first change
         const AllocationCounter counter;
 
         for (int block = 0; block < 50; ++block)
-            setNormalised ("PhaseWetAmount", (float) block / 50.0f);
+            setNormalised ("Mix", (float) block / 50.0f);
 
         allocations = counter.allocations();
     });
@@ -309,7 +309,7 @@ TEST_F (PluginEditorTest, AutomationOnTheAudioThreadAllocatesNothingForTheEditor
 
 TEST_F (PluginEditorTest, ChangeWithoutSelectionChangesNothing)
 {
-    setNormalised ("PhaseColor", 0.4f);
+    setNormalised ("Depth", 0.4f);
     dispatchPendingMessages();
     EXPECT_EQ (presetBox().getSelectedId(), 0);
     EXPECT_EQ (presetBox().getTextWhenNothingSelected(), "");
@@ -318,12 +318,12 @@ TEST_F (PluginEditorTest, ChangeWithoutSelectionChangesNothing)
 TEST_F (PluginEditorTest, ClearingPendingWhenTheEditorClosesDoesNothing)
 {
     presetBox().setSelectedId (1, juce::sendNotificationSync);
-    setNormalised ("PhaseColor", 0.9f);
+    setNormalised ("Depth", 0.9f);
     editor.reset();
 
     dispatchPendingMessages(); // the sanitizer build catches a use after free here
-    setNormalised ("PhaseColor", 0.1f);
-    EXPECT_FLOAT_EQ (valueOf ("PhaseColor"), 0.1f) << "a closed editor no longer listens";
+    setNormalised ("Depth", 0.1f);
+    EXPECT_FLOAT_EQ (valueOf ("Depth"), 0.1f) << "a closed editor no longer listens";
 }
 
 TEST_F (PluginEditorTest, CornerGripIsDrawnOverThePanel)

@@ -1,13 +1,11 @@
 #include "CustomSlider.h"
+#include "FrameworkTestProcessor.h"
 #include "PluginLookAndFeel.h"
-#include "SylvaranAudioProcessor.h"
 #include "framework/GuiTestSupport.h"
 #include "framework/TemporaryHome.h"
 
 #include <SharedAssets.h>
 #include <gtest/gtest.h>
-
-using namespace sylvaran;
 
 namespace
 {
@@ -81,7 +79,7 @@ protected:
         return canvas;
     }
 
-    SylvaranAudioProcessor processor;
+    FrameworkTestProcessor processor;
     std::unique_ptr<PluginLookAndFeel> lookAndFeel;
 };
 
@@ -146,7 +144,7 @@ TEST_F (PluginLookAndFeelTest, BitmapIsStretchedToANonSquareBox)
 TEST_F (PluginLookAndFeelTest, LearnTargetKnobGetsARedEllipseInsideItsBox)
 {
     useKnobBitmap (testKnobBitmap (false));
-    CustomSlider knob (processor, "PhaseColor");
+    CustomSlider knob (processor, "Depth");
     knob.handleMidiLearnMenuResult (CustomSlider::learnItem);
     ASSERT_TRUE (GuiTestSupport::dispatchUntil ([&] { return knob.isLearnHighlighted(); }));
 
@@ -168,7 +166,7 @@ TEST_F (PluginLookAndFeelTest, LearnTargetKnobGetsARedEllipseInsideItsBox)
 TEST_F (PluginLookAndFeelTest, KnobThatIsNotTheLearnTargetHasNoEllipse)
 {
     useKnobBitmap (testKnobBitmap (false));
-    CustomSlider knob (processor, "PhaseColor");
+    CustomSlider knob (processor, "Depth");
 
     const auto image = drawKnob ({ 10, 20, 80, 80 }, 0.0f, knob);
 
@@ -251,10 +249,10 @@ TEST (PluginLookAndFeelRestart, EditorTextStaysBebasNeueWhenJuceShutsDownAndStar
         SCOPED_TRACE (start);
 
         {
-            SylvaranAudioProcessor processor;
+            FrameworkTestProcessor processor;
             const std::unique_ptr<juce::AudioProcessorEditor> editor (processor.createEditor());
 
-            auto* sync = dynamic_cast<juce::TextButton*> (editor->getChildComponent (0)->findChildWithID ("PhaseSync"));
+            auto* sync = dynamic_cast<juce::TextButton*> (editor->getChildComponent (0)->findChildWithID ("Sync"));
             ASSERT_NE (sync, nullptr);
             const auto buttonFont = sync->getLookAndFeel().getTextButtonFont (*sync, sync->getHeight());
             ASSERT_NE (buttonFont.getTypefacePtr(), nullptr);

@@ -1,15 +1,13 @@
-#include "SylvaranAudioProcessor.h"
+#include "FrameworkTestProcessor.h"
 
 #include <gtest/gtest.h>
 
-using namespace sylvaran;
-
-// The frame is the same in every plug-in; Sylvaran stands in for all of them.
+// The frame is the same in every plug-in; the test plug-in stands in for all of them.
 namespace
 {
     struct ProcessorFrame : testing::Test
     {
-        SylvaranAudioProcessor processor;
+        FrameworkTestProcessor processor;
 
         bool isMapped (int key)
         {
@@ -41,7 +39,7 @@ namespace
 
 TEST_F (ProcessorFrame, AnswersTheHostWithFixedValues)
 {
-    EXPECT_EQ (processor.getName(), "sylvaran");
+    EXPECT_EQ (processor.getName(), "frameworktest");
     EXPECT_TRUE (processor.supportsDoublePrecisionProcessing());
     EXPECT_EQ (processor.getTailLengthSeconds(), 0.0);
     EXPECT_TRUE (processor.acceptsMidi());
@@ -100,7 +98,7 @@ TEST_F (ProcessorFrame, EmptyFloatBlockStillRunsTheBlockRoutine)
 {
     setLayout (juce::AudioChannelSet::stereo(), juce::AudioChannelSet::stereo());
     processor.prepareToPlay (48000.0, 512);
-    processor.armMidiLearn ("PhaseColor");
+    processor.armMidiLearn ("Depth");
 
     juce::AudioBuffer<float> empty (2, 0);
     auto midi = controller (7, 100);
@@ -114,7 +112,7 @@ TEST_F (ProcessorFrame, LongFloatBlockGrowsTheWorkBufferWhichLaterBlocksReuse)
 {
     setLayout (juce::AudioChannelSet::stereo(), juce::AudioChannelSet::stereo());
     processor.prepareToPlay (48000.0, 512);
-    setParameter ("PhaseWetAmount", 0.0f); // dry: the output must be the input, all of it
+    setParameter ("Mix", 0.0f); // dry: the output must be the input, all of it
 
     juce::AudioBuffer<float> longBlock (2, 10000);
     for (int c = 0; c < 2; ++c)
@@ -169,7 +167,7 @@ TEST_F (ProcessorFrame, MonoBlockTakesAOneChannelWorkBuffer)
 {
     setLayout (juce::AudioChannelSet::mono(), juce::AudioChannelSet::mono());
     processor.prepareToPlay (48000.0, 512);
-    setParameter ("PhaseWetAmount", 0.0f);
+    setParameter ("Mix", 0.0f);
 
     juce::AudioBuffer<float> mono (1, 128);
     for (int i = 0; i < 128; ++i)

@@ -1,19 +1,14 @@
+#include "FrameworkTestProcessor.h"
 #include "StateXmlReader.h"
-#include "SylvaranAudioProcessor.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <optional>
 
-using namespace sylvaran;
-
 namespace
 {
-    const char* const phaserParameterIDs[] = {
-        "PhaseColor", "PhaseLfoAsymetry", "PhaseLfoFrequency", "PhaseLfoFrequencySynced",
-        "PhaseNbStageActive", "PhaseSpread", "PhaseStereo", "PhaseSync", "PhaseWetAmount"
-    };
+    const char* const parameterIDs[] = { "Depth", "Division", "Mix", "Rate", "Spread", "Sync" };
 
     juce::MemoryBlock stateOf (juce::AudioProcessor& processor)
     {
@@ -156,11 +151,11 @@ namespace
             for (auto* parameter : processor.getParameters())
                 parameter->setValueNotifyingHost (parameter->getDefaultValue() > 0.5f ? 0.1f : 0.9f);
 
-            map (7, "PhaseWetAmount", 128, 127);
-            map (133, "PhaseColor", 16384, 8192);
+            map (7, "Mix", 128, 127);
+            map (133, "Depth", 16384, 8192);
         }
 
-        SylvaranAudioProcessor processor;
+        FrameworkTestProcessor processor;
     };
 }
 
@@ -184,7 +179,7 @@ TEST_F (PluginStateTest, NewProcessorWritesOneLineOfXmlEndingInAnEmptyMidiLearn)
     EXPECT_EQ (xml->getNumAttributes(), 0);
 
     juce::StringArray expectedTags, ids;
-    for (const auto* id : phaserParameterIDs)
+    for (const auto* id : parameterIDs)
         expectedTags.add ("PARAM"), ids.add (id);
     expectedTags.add ("MIDI_LEARN");
     EXPECT_EQ (childTags (*xml), expectedTags);
@@ -192,27 +187,27 @@ TEST_F (PluginStateTest, NewProcessorWritesOneLineOfXmlEndingInAnEmptyMidiLearn)
     for (int i = 0; i < ids.size(); ++i)
         EXPECT_EQ (xml->getChildElement (i)->getStringAttribute ("id"), ids[i]);
 
-    EXPECT_EQ (xml->getChildElement (1)->getStringAttribute ("value"), "0.449999988079071");   // 0.45f
-    EXPECT_EQ (xml->getChildElement (4)->getStringAttribute ("value"), "4.0");
+    EXPECT_EQ (xml->getChildElement (3)->getStringAttribute ("value"), "0.09999999403953552");   // 0.1 on the 0.01 grid from 0.01
+    EXPECT_EQ (xml->getChildElement (1)->getStringAttribute ("value"), "3.0");
 }
 
 TEST_F (PluginStateTest, ValuesAreWrittenAsTheValueTreeWritesDoubles)
 {
-    set ("PhaseColor", 0.21f);
+    set ("Depth", 0.21f);
     const auto text = textOf (stateOf (processor));
-    EXPECT_TRUE (text.contains ("<PARAM id=\"PhaseColor\" value=\"0.2099999934434891\"/>")) << text;
+    EXPECT_TRUE (text.contains ("<PARAM id=\"Depth\" value=\"0.2099999934434891\"/>")) << text;
 }
 
 TEST_F (PluginStateTest, MappingsAreWrittenInKeyOrderWithTheirFourAttributes)
 {
-    map (133, "PhaseColor", 16384, 8192);
-    map (7, "PhaseWetAmount", 128, 127);
+    map (133, "Depth", 16384, 8192);
+    map (7, "Mix", 128, 127);
 
     const auto text = textOf (stateOf (processor));
 
     EXPECT_TRUE (text.endsWith ("<MIDI_LEARN>"
-                                "<MAPPING CC=\"7\" ID=\"PhaseWetAmount\" Domain=\"128\" Max=\"127\"/>"
-                                "<MAPPING CC=\"133\" ID=\"PhaseColor\" Domain=\"16384\" Max=\"8192\"/>"
+                                "<MAPPING CC=\"7\" ID=\"Mix\" Domain=\"128\" Max=\"127\"/>"
+                                "<MAPPING CC=\"133\" ID=\"Depth\" Domain=\"16384\" Max=\"8192\"/>"
                                 "</MIDI_LEARN></Parameters>")) << text;
 }
 
@@ -224,7 +219,7 @@ TEST_F (PluginStateTest, SavingLoadingAndSavingAgainGivesTheSameBytes)
     load (first);
     EXPECT_EQ (stateOf (processor), first);
 
-    SylvaranAudioProcessor fresh;
+    FrameworkTestProcessor fresh;
     fresh.setStateInformation (first.getData(), (int) first.getSize());
     EXPECT_EQ (stateOf (fresh), first);
     EXPECT_EQ (midiLearnElements (*xmlOf (first)), 1);
@@ -233,34 +228,34 @@ TEST_F (PluginStateTest, SavingLoadingAndSavingAgainGivesTheSameBytes)
 
 TEST_F (PluginStateTest, LoadingRestoresParametersAndReplacesTheMappings)
 {
-    map (50, "PhaseSpread", 128, 3);
-    load (stateWithChildren ("<PARAM id=\"PhaseColor\" value=\"0.25\"/>"
-                             "<PARAM id=\"PhaseNbStageActive\" value=\"6.0\"/>"
-                             "<MIDI_LEARN><MAPPING CC=\"7\" ID=\"PhaseWetAmount\" Domain=\"128\" Max=\"127\"/></MIDI_LEARN>"));
+    map (50, "Spread", 128, 3);
+    load (stateWithChildren ("<PARAM id=\"Depth\" value=\"0.25\"/>"
+                             "<PARAM id=\"Rate\" value=\"6.0\"/>"
+                             "<MIDI_LEARN><MAPPING CC=\"7\" ID=\"Mix\" Domain=\"128\" Max=\"127\"/></MIDI_LEARN>"));
 
-    EXPECT_FLOAT_EQ (value ("PhaseColor"), 0.25f);
-    EXPECT_FLOAT_EQ (value ("PhaseNbStageActive"), 6.0f);
+    EXPECT_FLOAT_EQ (value ("Depth"), 0.25f);
+    EXPECT_FLOAT_EQ (value ("Rate"), 6.0f);
 
     const auto loaded = mappings();
     ASSERT_EQ (loaded.size(), 1u);
-    EXPECT_EQ (loaded.at (7).paramID, "PhaseWetAmount");
+    EXPECT_EQ (loaded.at (7).paramID, "Mix");
     EXPECT_EQ (loaded.at (7).domain, 128);
     EXPECT_EQ (loaded.at (7).max, 127);
 }
 
 TEST_F (PluginStateTest, RootNameIsMatchedIgnoringCase)
 {
-    load (stateWithRoot ("parameters", "<PARAM id=\"PhaseColor\" value=\"0.5\"/>"));
-    EXPECT_FLOAT_EQ (value ("PhaseColor"), 0.5f);
+    load (stateWithRoot ("parameters", "<PARAM id=\"Depth\" value=\"0.5\"/>"));
+    EXPECT_FLOAT_EQ (value ("Depth"), 0.5f);
 
-    load (stateWithRoot ("Params", "<PARAM id=\"PhaseColor\" value=\"0.75\"/>"));
-    EXPECT_FLOAT_EQ (value ("PhaseColor"), 0.5f);
+    load (stateWithRoot ("Params", "<PARAM id=\"Depth\" value=\"0.75\"/>"));
+    EXPECT_FLOAT_EQ (value ("Depth"), 0.5f);
 }
 
 TEST_F (PluginStateTest, OnlyTheFirstMidiLearnIsReadAndNoneStaysInTheTree)
 {
-    load (stateWithChildren ("<MIDI_LEARN><MAPPING CC=\"7\" ID=\"PhaseColor\" Domain=\"128\" Max=\"100\"/></MIDI_LEARN>"
-                             "<midi_learn><MAPPING CC=\"9\" ID=\"PhaseColor\" Domain=\"128\" Max=\"100\"/></midi_learn>"
+    load (stateWithChildren ("<MIDI_LEARN><MAPPING CC=\"7\" ID=\"Depth\" Domain=\"128\" Max=\"100\"/></MIDI_LEARN>"
+                             "<midi_learn><MAPPING CC=\"9\" ID=\"Depth\" Domain=\"128\" Max=\"100\"/></midi_learn>"
                              "<MIDI_LEARN/>"));
 
     const auto loaded = mappings();
@@ -274,30 +269,30 @@ TEST_F (PluginStateTest, OnlyTheFirstMidiLearnIsReadAndNoneStaysInTheTree)
 
 TEST_F (PluginStateTest, MidiLearnIsFoundIgnoringCase)
 {
-    load (stateWithChildren ("<Midi_Learn><MAPPING CC=\"12\" ID=\"PhaseColor\" Domain=\"128\" Max=\"99\"/></Midi_Learn>"));
+    load (stateWithChildren ("<Midi_Learn><MAPPING CC=\"12\" ID=\"Depth\" Domain=\"128\" Max=\"99\"/></Midi_Learn>"));
     EXPECT_EQ (mappings().count (12), 1u);
 }
 
 TEST_F (PluginStateTest, MappingElementsAreReadWhateverTheirTagAndTheLaterOfTwoWins)
 {
     load (stateWithChildren ("<MIDI_LEARN>"
-                             "<MAPPING CC=\"7\" ID=\"PhaseColor\" Domain=\"128\" Max=\"10\"/>"
-                             "<MAPPING CC=\"7\" ID=\"PhaseSpread\" Domain=\"16384\" Max=\"20\"/>"
+                             "<MAPPING CC=\"7\" ID=\"Depth\" Domain=\"128\" Max=\"10\"/>"
+                             "<MAPPING CC=\"7\" ID=\"Spread\" Domain=\"16384\" Max=\"20\"/>"
                              "<MAPPING CC=\"8\" ID=\"NoSuchParameter\" Domain=\"128\" Max=\"30\"/>"
-                             "<MAPPING CC=\"9\" ID=\"phasecolor\" Domain=\"128\" Max=\"30\"/>"
-                             "<MAPPING ID=\"PhaseWetAmount\" Domain=\"128\" Max=\"40\"/>"
-                             "<OTHER CC=\"300\" ID=\"PhaseStereo\" Domain=\"16384\" Extra=\"1\"/>"
+                             "<MAPPING CC=\"9\" ID=\"depth\" Domain=\"128\" Max=\"30\"/>"
+                             "<MAPPING ID=\"Mix\" Domain=\"128\" Max=\"40\"/>"
+                             "<OTHER CC=\"300\" ID=\"Sync\" Domain=\"16384\" Extra=\"1\"/>"
                              "</MIDI_LEARN>"));
 
     const auto loaded = mappings();
     ASSERT_EQ (loaded.size(), 3u);
 
-    EXPECT_EQ (loaded.at (7).paramID, "PhaseSpread");   // the later of two wins
+    EXPECT_EQ (loaded.at (7).paramID, "Spread");   // the later of two wins
     EXPECT_EQ (loaded.at (7).domain, 16384);
     EXPECT_EQ (loaded.at (7).max, 20);
 
-    EXPECT_EQ (loaded.at (0).paramID, "PhaseWetAmount");   // no CC: key 0
-    EXPECT_EQ (loaded.at (300).paramID, "PhaseStereo");    // any tag; no Max: 0
+    EXPECT_EQ (loaded.at (0).paramID, "Mix");   // no CC: key 0
+    EXPECT_EQ (loaded.at (300).paramID, "Sync");   // any tag; no Max: 0
     EXPECT_EQ (loaded.at (300).max, 0);
 }
 
@@ -335,9 +330,9 @@ TEST_F (PluginStateTest, MappingWhoseNumbersNoLearntControllerHasIsLeftOut)
 
     for (const auto& row : rows)
     {
-        map (99, "PhaseColor", 128, 127);
+        map (99, "Depth", 128, 127);
         load (stateWithChildren (juce::String ("<MIDI_LEARN><MAPPING ") + row.attributes
-                                 + " ID=\"PhaseWetAmount\"/><MAPPING CC=\"20\" ID=\"PhaseSpread\" Domain=\"128\" Max=\"64\"/>"
+                                 + " ID=\"Mix\"/><MAPPING CC=\"20\" ID=\"Spread\" Domain=\"128\" Max=\"64\"/>"
                                    "</MIDI_LEARN>"));
 
         const auto loaded = mappings();
@@ -346,20 +341,20 @@ TEST_F (PluginStateTest, MappingWhoseNumbersNoLearntControllerHasIsLeftOut)
         EXPECT_EQ (loaded.count (99), 0u) << row.attributes << ": the old mappings are gone all the same";
 
         // What was left out is not saved either.
-        EXPECT_EQ (textOf (stateOf (processor)).contains ("ID=\"PhaseWetAmount\""), row.loads) << row.attributes;
+        EXPECT_EQ (textOf (stateOf (processor)).contains ("ID=\"Mix\""), row.loads) << row.attributes;
     }
 }
 
 TEST_F (PluginStateTest, StateWithoutMidiLearnClearsTheMappings)
 {
-    map (7, "PhaseColor", 128, 127);
-    load (stateWithChildren ("<PARAM id=\"PhaseColor\" value=\"0.5\"/>"));
+    map (7, "Depth", 128, 127);
+    load (stateWithChildren ("<PARAM id=\"Depth\" value=\"0.5\"/>"));
     EXPECT_TRUE (mappings().empty());
 }
 
 TEST_F (PluginStateTest, LearningIsNeitherSavedNorChangedByALoad)
 {
-    processor.armMidiLearn ("PhaseColor");
+    processor.armMidiLearn ("Depth");
 
     load (stateWithChildren ("<MIDI_LEARN/>"));
     const auto whileLearning = stateOf (processor);
@@ -367,7 +362,7 @@ TEST_F (PluginStateTest, LearningIsNeitherSavedNorChangedByALoad)
     {
         const juce::SpinLock::ScopedLockType lock (processor.midiLearnLock);
         EXPECT_TRUE (processor.midiLearnActive);
-        EXPECT_EQ (processor.midiLearnParamID, "PhaseColor");
+        EXPECT_EQ (processor.midiLearnParamID, "Depth");
         processor.midiLearnActive = false;
         processor.midiLearnParamID = {};
     }
@@ -375,38 +370,23 @@ TEST_F (PluginStateTest, LearningIsNeitherSavedNorChangedByALoad)
     EXPECT_EQ (stateOf (processor), whileLearning);   // learning is not part of the state
 }
 
-TEST_F (PluginStateTest, PhaserSyncSettingsReturnToTheirDefaultsUnlessTheStateHoldsThem)
-{
-    set ("PhaseSync", 1.0f);
-    set ("PhaseLfoFrequencySynced", 1.0f);
-    load (stateWithChildren ("<PARAM id=\"PhaseColor\" value=\"0.5\"/>"));
-
-    EXPECT_FLOAT_EQ (value ("PhaseSync"), 0.0f);
-    EXPECT_FLOAT_EQ (value ("PhaseLfoFrequencySynced"), 2.0f);
-
-    load (stateWithChildren ("<PARAM id=\"PhaseSync\" value=\"1.0\"/><PARAM id=\"PhaseLfoFrequencySynced\" value=\"7.0\"/>"));
-
-    EXPECT_FLOAT_EQ (value ("PhaseSync"), 1.0f);
-    EXPECT_FLOAT_EQ (value ("PhaseLfoFrequencySynced"), 7.0f);
-}
-
 TEST_F (PluginStateTest, ParameterTheStateLacksTakesItsDefaultAndIsSavedWithIt)
 {
-    set ("PhaseColor", 0.8f);
-    set ("PhaseWetAmount", 0.3f);
+    set ("Depth", 0.8f);
+    set ("Mix", 0.3f);
     stateOf (processor);   // settles the tree as the editor's timer would
 
-    load (stateWithChildren ("<PARAM id=\"PhaseSpread\" value=\"1.0\"/>"));
+    load (stateWithChildren ("<PARAM id=\"Spread\" value=\"1.0\"/>"));
 
-    EXPECT_FLOAT_EQ (value ("PhaseColor"), 0.0f);
-    EXPECT_FLOAT_EQ (value ("PhaseWetAmount"), 1.0f);
-    EXPECT_FLOAT_EQ (value ("PhaseSpread"), 1.0f);
+    EXPECT_FLOAT_EQ (value ("Depth"), 0.0f);
+    EXPECT_FLOAT_EQ (value ("Mix"), 1.0f);
+    EXPECT_FLOAT_EQ (value ("Spread"), 1.0f);
 
     const auto xml = xmlOf (stateOf (processor));
-    ASSERT_EQ (xml->getNumChildElements(), 10);
-    EXPECT_EQ (xml->getChildElement (0)->getStringAttribute ("id"), "PhaseSpread");
+    ASSERT_EQ (xml->getNumChildElements(), 7);
+    EXPECT_EQ (xml->getChildElement (0)->getStringAttribute ("id"), "Spread");
 
-    for (int i = 0; i < 9; ++i)
+    for (int i = 0; i < 6; ++i)
     {
         const auto* param = xml->getChildElement (i);
         EXPECT_TRUE (param->hasAttribute ("value")) << param->toString();
@@ -418,30 +398,30 @@ TEST_F (PluginStateTest, ParameterTheStateLacksTakesItsDefaultAndIsSavedWithIt)
 TEST_F (PluginStateTest, TextBeyondAsciiLoads)
 {
     load (stateWithText (juce::String (juce::CharPointer_UTF8 ("<?xml version=\"1.0\" encoding=\"UTF-8\"?> <Parameters>"
-                                                               "<PARAM id=\"PhaseColor\" value=\"0.5\"/>"
-                                                               "<PARAM id=\"Phase\xc3\xa9t\xc3\xa9\" value=\"1.0\"/>"
+                                                               "<PARAM id=\"Depth\" value=\"0.5\"/>"
+                                                               "<PARAM id=\"D\xc3\xa9pth\" value=\"1.0\"/>"
                                                                "<PARAM id=\"\xe2\x82\xac\xf0\x9f\x8e\xb5\xf4\x8f\xbf\xbf\" value=\"1.0\"/>"
                                                                "</Parameters>"))));
-    EXPECT_FLOAT_EQ (value ("PhaseColor"), 0.5f);
+    EXPECT_FLOAT_EQ (value ("Depth"), 0.5f);
 }
 
 TEST_F (PluginStateTest, ProcessingInstructionsAndCommentsAmongElementsAreSkipped)
 {
     // JUCE's own parser never returned from this shape: text after a
     // processing instruction inside an element.
-    load (stateWithChildren ("<?velmora note?>text<PARAM id=\"PhaseColor\" value=\"0.5\"/><!-- c --> more <?x?>"
-                             "<PARAM id=\"PhaseSpread\" value=\"1.0\"/>"));
+    load (stateWithChildren ("<?velmora note?>text<PARAM id=\"Depth\" value=\"0.5\"/><!-- c --> more <?x?>"
+                             "<PARAM id=\"Spread\" value=\"1.0\"/>"));
 
-    EXPECT_FLOAT_EQ (value ("PhaseColor"), 0.5f);
-    EXPECT_FLOAT_EQ (value ("PhaseSpread"), 1.0f);
+    EXPECT_FLOAT_EQ (value ("Depth"), 0.5f);
+    EXPECT_FLOAT_EQ (value ("Spread"), 1.0f);
 }
 
 TEST_F (PluginStateTest, NestingUpToTheLimitLoadsAndIsWrittenBack)
 {
     const auto nested = nestedElements (StateXmlReader::maxDepth - 1);   // below the root
-    load (stateWithChildren ("<PARAM id=\"PhaseColor\" value=\"0.5\"/>" + nested));
+    load (stateWithChildren ("<PARAM id=\"Depth\" value=\"0.5\"/>" + nested));
 
-    EXPECT_FLOAT_EQ (value ("PhaseColor"), 0.5f);
+    EXPECT_FLOAT_EQ (value ("Depth"), 0.5f);
     EXPECT_TRUE (textOf (stateOf (processor)).contains (nested.replace ("<a></a>", "<a/>")));
 }
 
@@ -451,27 +431,27 @@ TEST_F (PluginStateTest, AttributesUpToTheLimitLoad)
     for (int i = 2; i < StateXmlReader::maxAttributes; ++i)
         attributes << " a" << i << "=\"\"";
 
-    load (stateWithChildren ("<PARAM id=\"PhaseColor\" value=\"0.5\"" + attributes + "/>"));
-    EXPECT_FLOAT_EQ (value ("PhaseColor"), 0.5f);
+    load (stateWithChildren ("<PARAM id=\"Depth\" value=\"0.5\"" + attributes + "/>"));
+    EXPECT_FLOAT_EQ (value ("Depth"), 0.5f);
 }
 
 TEST_F (PluginStateTest, UnknownParamStaysInTheTreeAndIsWrittenBack)
 {
-    load (stateWithChildren ("<PARAM id=\"PhaseColor\" value=\"0.5\"/><PARAM id=\"PhaseFuture\" value=\"3.0\"/>"));
+    load (stateWithChildren ("<PARAM id=\"Depth\" value=\"0.5\"/><PARAM id=\"Future\" value=\"3.0\"/>"));
 
     const auto text = textOf (stateOf (processor));
-    EXPECT_TRUE (text.contains ("<PARAM id=\"PhaseFuture\" value=\"3.0\"/>")) << text;
-    EXPECT_FLOAT_EQ (value ("PhaseColor"), 0.5f);
+    EXPECT_TRUE (text.contains ("<PARAM id=\"Future\" value=\"3.0\"/>")) << text;
+    EXPECT_FLOAT_EQ (value ("Depth"), 0.5f);
 }
 
 TEST_F (PluginStateTest, LengthLargerThanTheDataReadsTheBytesPresent)
 {
-    auto state = stateWithChildren ("<PARAM id=\"PhaseColor\" value=\"0.5\"/>");
+    auto state = stateWithChildren ("<PARAM id=\"Depth\" value=\"0.5\"/>");
     const auto longer = (juce::uint32) state.getSize() * 4;
     std::memcpy (static_cast<char*> (state.getData()) + 4, &longer, 4);
 
     load (state);
-    EXPECT_FLOAT_EQ (value ("PhaseColor"), 0.5f);
+    EXPECT_FLOAT_EQ (value ("Depth"), 0.5f);
 }
 
 TEST_F (PluginStateTest, FactoryPresetsLoadAndClearTheMappings)
@@ -479,7 +459,7 @@ TEST_F (PluginStateTest, FactoryPresetsLoadAndClearTheMappings)
     juce::MemoryInputStream archiveStream (processor.descriptor.factoryArchive,
                                           (size_t) processor.descriptor.factoryArchiveSize, false);
     juce::ZipFile archive (archiveStream);
-    ASSERT_EQ (archive.getNumEntries(), 4);
+    ASSERT_EQ (archive.getNumEntries(), 2);
 
     for (int i = 0; i < archive.getNumEntries(); ++i)
     {
@@ -497,8 +477,8 @@ TEST_F (PluginStateTest, FactoryPresetsLoadAndClearTheMappings)
         load (preset);
 
         EXPECT_TRUE (mappings().empty());
-        EXPECT_FLOAT_EQ (value ("PhaseSync"), 0.0f);
-        EXPECT_FLOAT_EQ (value ("PhaseLfoFrequencySynced"), 2.0f);
+        EXPECT_FLOAT_EQ (value ("Sync"), 0.0f);
+        EXPECT_FLOAT_EQ (value ("Division"), 3.0f);
 
         for (const auto* param : presetXml->getChildWithTagNameIterator ("PARAM"))
         {
@@ -524,8 +504,8 @@ namespace
 
     juce::MemoryBlock validState()
     {
-        return stateWithChildren ("<PARAM id=\"PhaseColor\" value=\"0.5\"/><PARAM id=\"PhaseSync\" value=\"1.0\"/>"
-                                  "<MIDI_LEARN><MAPPING CC=\"1\" ID=\"PhaseColor\" Domain=\"128\" Max=\"1\"/></MIDI_LEARN>");
+        return stateWithChildren ("<PARAM id=\"Depth\" value=\"0.5\"/><PARAM id=\"Sync\" value=\"1.0\"/>"
+                                  "<MIDI_LEARN><MAPPING CC=\"1\" ID=\"Depth\" Domain=\"128\" Max=\"1\"/></MIDI_LEARN>");
     }
 
     juce::MemoryBlock withByte (size_t index, juce::uint8 byte)
@@ -545,7 +525,7 @@ namespace
     /** A state that would load but for the bytes of one PARAM's ID. */
     juce::MemoryBlock withUnknownParamNamed (const char* idBytes)
     {
-        const std::string text = std::string ("<Parameters><PARAM id=\"PhaseColor\" value=\"0.5\"/><PARAM id=\"")
+        const std::string text = std::string ("<Parameters><PARAM id=\"Depth\" value=\"0.5\"/><PARAM id=\"")
                                + idBytes + "\" value=\"1.0\"/></Parameters>";
         return stateWithBytes (text.data(), text.size());
     }
@@ -572,15 +552,15 @@ namespace
         { "NotXml", [] { return stateWithText ("this is not a patch"); } },
         { "ZeroByteOnly", [] { return stateWithText (""); } },
         { "DeclarationOnly", [] { return stateWithText ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"); } },
-        { "TruncatedXml", [] { return stateWithText ("<?xml version=\"1.0\"?> <Parameters><PARAM id=\"PhaseColor\" value=\"0.5\"/"); } },
-        { "MismatchedTags", [] { return stateWithText ("<Parameters><PARAM id=\"PhaseColor\" value=\"0.5\"></Parameters>"); } },
+        { "TruncatedXml", [] { return stateWithText ("<?xml version=\"1.0\"?> <Parameters><PARAM id=\"Depth\" value=\"0.5\"/"); } },
+        { "MismatchedTags", [] { return stateWithText ("<Parameters><PARAM id=\"Depth\" value=\"0.5\"></Parameters>"); } },
         { "MalformedHeader", [] { return stateWithText ("<?xml version=\"1.0\" <Parameters/>"); } },
-        { "OtherRoot", [] { return stateWithRoot ("Params", "<PARAM id=\"PhaseColor\" value=\"0.5\"/><MIDI_LEARN/>"); } },
+        { "OtherRoot", [] { return stateWithRoot ("Params", "<PARAM id=\"Depth\" value=\"0.5\"/><MIDI_LEARN/>"); } },
         { "HostWrapperRoot", [] { return stateWithRoot ("VST3PluginState", "<IComponent>AAAA</IComponent>"); } },
         { "LengthCutsTheTextShort", [] { return withLength (30); } },
-        { "RepeatedAttribute", [] { return stateWithChildren ("<PARAM id=\"PhaseColor\" value=\"0.5\" value=\"0.7\"/>"); } },
-        { "RepeatedAttributeDeepInside", [] { return stateWithChildren ("<PARAM id=\"PhaseColor\" value=\"0.5\"/>"
-                                                                        "<MIDI_LEARN><MAPPING CC=\"7\" CC=\"8\" ID=\"PhaseColor\"/></MIDI_LEARN>"); } },
+        { "RepeatedAttribute", [] { return stateWithChildren ("<PARAM id=\"Depth\" value=\"0.5\" value=\"0.7\"/>"); } },
+        { "RepeatedAttributeDeepInside", [] { return stateWithChildren ("<PARAM id=\"Depth\" value=\"0.5\"/>"
+                                                                        "<MIDI_LEARN><MAPPING CC=\"7\" CC=\"8\" ID=\"Depth\"/></MIDI_LEARN>"); } },
         { "TruncatedUtf8Sequence", [] { return withUnknownParamNamed ("\xc3"); } },
         { "OverlongUtf8", [] { return withUnknownParamNamed ("v\xc0\xb4lue"); } },
         { "Utf8Surrogate", [] { return withUnknownParamNamed ("\xed\xa0\x80"); } },
@@ -607,30 +587,30 @@ namespace
               return fromBase64 ("VkMyIa0BAE88P3htbCB2ZXJzaW9uPSIxLjAiIGVuY29kaW5nPSJVOlRGLTgiPz4gPFBhcmFtZXRlcnM+PFBBUkFNIGlkPSJQaGFzZUNvbG9yIiB2YWxNIGlkPSJQaGFzZUxmb088P3htbCB2ZXJzaW9uPSIxLjAiIGVuY29kaW5nPSJVOlRGLTgiPz5GcmVxdWVuY3kiIHZhbHVlPSI1Ljc5OTk0Ii8+PE1JRElfTEVBUk4vPjxNX0xJRElFQVJOLz48L1BhcmFtZXRlcnM+AA==");
           } },
         // JUCE's parser recursed once per level and overflowed the stack.
-        { "HundredThousandNestedElements", [] { return stateWithChildren ("<PARAM id=\"PhaseColor\" value=\"0.5\"/>" + nestedElements (100000)); } },
+        { "HundredThousandNestedElements", [] { return stateWithChildren ("<PARAM id=\"Depth\" value=\"0.5\"/>" + nestedElements (100000)); } },
         { "HundredThousandUnclosedElements", [] { return stateWithText ("<Parameters>" + repeated ("<a>", 100000)); } },
-        { "NestedOneLevelTooDeep", [] { return stateWithChildren ("<PARAM id=\"PhaseColor\" value=\"0.5\"/>" + nestedElements (StateXmlReader::maxDepth)); } },
+        { "NestedOneLevelTooDeep", [] { return stateWithChildren ("<PARAM id=\"Depth\" value=\"0.5\"/>" + nestedElements (StateXmlReader::maxDepth)); } },
         { "OneAttributeTooMany", []
           {
               juce::String attributes;
               for (int i = 2; i <= StateXmlReader::maxAttributes; ++i)
                   attributes << " a" << i << "=\"\"";
-              return stateWithChildren ("<PARAM id=\"PhaseColor\" value=\"0.5\"" + attributes + "/>");
+              return stateWithChildren ("<PARAM id=\"Depth\" value=\"0.5\"" + attributes + "/>");
           } },
         { "EntityFromADocumentType", []
           {
-              return stateWithText ("<!DOCTYPE Parameters [<!ENTITY c \"PhaseColor\">]>"
+              return stateWithText ("<!DOCTYPE Parameters [<!ENTITY c \"Depth\">]>"
                                     "<Parameters><PARAM id=\"&c;\" value=\"0.5\"/></Parameters>");
           } },
         { "EntitiesExpandingAThousandfold", []
           {
               return stateWithText ("<!DOCTYPE Parameters [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">"
                                     "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">]>"
-                                    "<Parameters><PARAM id=\"PhaseColor\" value=\"0.5\" x=\"&c;\"/></Parameters>");
+                                    "<Parameters><PARAM id=\"Depth\" value=\"0.5\" x=\"&c;\"/></Parameters>");
           } },
-        { "UndeclaredEntity", [] { return stateWithChildren ("<PARAM id=\"PhaseColor\" value=\"0.5&AMP;\"/>"); } },
-        { "MismatchedEndTag", [] { return stateWithChildren ("<PARAM id=\"PhaseColor\" value=\"0.5\"></MAPPING>"); } },
-        { "TextAfterTheRoot", [] { return stateWithText ("<Parameters><PARAM id=\"PhaseColor\" value=\"0.5\"/></Parameters><Parameters/>"); } },
+        { "UndeclaredEntity", [] { return stateWithChildren ("<PARAM id=\"Depth\" value=\"0.5&AMP;\"/>"); } },
+        { "MismatchedEndTag", [] { return stateWithChildren ("<PARAM id=\"Depth\" value=\"0.5\"></MAPPING>"); } },
+        { "TextAfterTheRoot", [] { return stateWithText ("<Parameters><PARAM id=\"Depth\" value=\"0.5\"/></Parameters><Parameters/>"); } },
     };
 
     class CorruptStateTest : public PluginStateTest,
@@ -640,7 +620,7 @@ namespace
 TEST_P (CorruptStateTest, ChangesNeitherParametersNorMappingsNorLearning)
 {
     makeEverythingDiffer();
-    processor.armMidiLearn ("PhaseStereo");
+    processor.armMidiLearn ("Sync");
 
     const auto before = stateOf (processor);
     const auto beforeMappings = mappings().size();
@@ -652,7 +632,7 @@ TEST_P (CorruptStateTest, ChangesNeitherParametersNorMappingsNorLearning)
 
     const juce::SpinLock::ScopedLockType lock (processor.midiLearnLock);
     EXPECT_TRUE (processor.midiLearnActive);
-    EXPECT_EQ (processor.midiLearnParamID, "PhaseStereo");
+    EXPECT_EQ (processor.midiLearnParamID, "Sync");
 }
 
 INSTANTIATE_TEST_SUITE_P (Data, CorruptStateTest, testing::ValuesIn (corruptCases),

@@ -1,15 +1,14 @@
+#include "FrameworkTestProcessor.h"
 #include "PluginEditor.h"
-#include "framework/OneParameterProcessor.h"
 #include "PresetLibrary.h"
+#include "framework/OneParameterProcessor.h"
 #include "framework/EditorFixture.h"
-
-using namespace sylvaran;
 
 using namespace GuiTestSupport;
 
 namespace
 {
-    using PresetListTest = EditorFixture;
+    using PresetListTest = EditorFixtureOn<FrameworkTestProcessor>;
 
     /** The list as shown: "name=id" per item, "---" per separator. */
     std::vector<std::string> shownItems (const juce::ComboBox& box)
@@ -27,7 +26,7 @@ namespace
     }
 
     const std::vector<std::string> factoryItems {
-        "8 stages mono=1", "8 stages stereo=2", "brumesque=3", "brumesque mono=4", "---"
+        "gentle=1", "wide=2", "---"
     };
 
     std::vector<std::string> factoryItemsThen (std::initializer_list<std::string> userItems)
@@ -53,12 +52,12 @@ namespace
 TEST (PresetLibrary, PresetNameIsTheEntryNameWithoutFolderAndExtension)
 {
     for (const auto& [entry, expected] : std::initializer_list<std::pair<const char*, const char*>> {
-             { "8 stages mono.sylvaran", "8 stages mono" },
-             { "factory/brumesque.sylvaran", "brumesque" },
-             { "a/b/two.dots.sylvaran", "two.dots" },
+             { "gentle.frameworktest", "gentle" },
+             { "factory/wide.frameworktest", "wide" },
+             { "a/b/two.dots.frameworktest", "two.dots" },
              { "no extension", "no extension" },
              { "folder/", "" },
-             { ".sylvaran", "" },
+             { ".frameworktest", "" },
          })
         EXPECT_EQ (PresetLibrary::presetNameOfEntry (entry), expected) << entry;
 }
@@ -66,26 +65,26 @@ TEST (PresetLibrary, PresetNameIsTheEntryNameWithoutFolderAndExtension)
 TEST (PresetLibrary, PatchNameDropsTheExtensionUnlessTheDotLeads)
 {
     for (const auto& [fileName, expected] : std::initializer_list<std::pair<const char*, const char*>> {
-             { "Pad 2.sylvaran", "Pad 2" },
-             { "two.dots.sylvaran", "two.dots" },
-             { ".sylvaran", ".sylvaran" },
-             { "Loud.SYLVARAN", "Loud" },
+             { "Pad 2.frameworktest", "Pad 2" },
+             { "two.dots.frameworktest", "two.dots" },
+             { ".frameworktest", ".frameworktest" },
+             { "Loud.FRAMEWORKTEST", "Loud" },
          })
         EXPECT_EQ (PresetLibrary::patchNameOfFile (juce::File ("/patches").getChildFile (fileName)), expected) << fileName;
 }
 
 TEST (PresetLibrary, FactoryNamesAreSortedIgnoringCaseAndFoundInArchiveOrder)
 {
-    const auto archive = archiveOf ({ "zeta.sylvaran", "Alpha.sylvaran", "beta.sylvaran", ".sylvaran",
+    const auto archive = archiveOf ({ "zeta.frameworktest", "Alpha.frameworktest", "beta.frameworktest", ".frameworktest",
                                       "sub/", "beta.other" });
-    const PresetLibrary library (archive.getData(), archive.getSize(), "sylvaran");
+    const PresetLibrary library (archive.getData(), archive.getSize(), "frameworktest");
 
     EXPECT_EQ (library.factoryPresetNames(), juce::StringArray ({ "", "", "Alpha", "beta", "beta", "zeta" }));
 
     // Two entries yield "beta": the first in the archive wins.
     const auto beta = library.readFactoryPreset ("beta");
     ASSERT_TRUE (beta.has_value());
-    EXPECT_EQ (beta->toString(), "beta.sylvaran");
+    EXPECT_EQ (beta->toString(), "beta.frameworktest");
 
     EXPECT_FALSE (library.readFactoryPreset ("BETA").has_value()) << "the shown text must match exactly";
     EXPECT_FALSE (library.readFactoryPreset ("missing").has_value());
@@ -94,7 +93,7 @@ TEST (PresetLibrary, FactoryNamesAreSortedIgnoringCaseAndFoundInArchiveOrder)
 TEST (PresetLibrary, GarbageArchiveHoldsNoPresets)
 {
     const char garbage[] = "PK\x03\x04 this is not an archive";
-    const PresetLibrary library (garbage, sizeof (garbage), "sylvaran");
+    const PresetLibrary library (garbage, sizeof (garbage), "frameworktest");
 
     EXPECT_TRUE (library.factoryPresetNames().isEmpty());
     EXPECT_FALSE (library.readFactoryPreset ("").has_value());
@@ -109,7 +108,7 @@ TEST_F (PresetListTest, WithoutPatchFolderListsFactoryPresetsAndASeparator)
 
 TEST_F (PresetListTest, UserPatchesFollowInNaturalOrderIgnoringCase)
 {
-    for (const auto* name : { "Pad 10.sylvaran", "pad 9.sylvaran", "Pad 2.sylvaran" })
+    for (const auto* name : { "Pad 10.frameworktest", "pad 9.frameworktest", "Pad 2.frameworktest" })
         writePatch (name, state());
 
     editor->refreshPresetList();
@@ -118,50 +117,41 @@ TEST_F (PresetListTest, UserPatchesFollowInNaturalOrderIgnoringCase)
 
 TEST_F (PresetListTest, OnlyPatchFilesLyingInTheFolderAreListed)
 {
-    for (const auto* name : { "two.dots.sylvaran", ".sylvaran", "Loud.SYLVARAN", "notes.txt",
-                              "old.sylvaran.bak", "sylvaran" })
+    for (const auto* name : { "two.dots.frameworktest", ".frameworktest", "Loud.FRAMEWORKTEST", "notes.txt",
+                              "old.frameworktest.bak", "frameworktest" })
         writePatch (name, state());
 
     patchFolder().getChildFile ("sub").createDirectory();
-    patchFolder().getChildFile ("sub/inner.sylvaran").replaceWithText ("x");
-    patchFolder().getChildFile ("folder.sylvaran").createDirectory();
+    patchFolder().getChildFile ("sub/inner.frameworktest").replaceWithText ("x");
+    patchFolder().getChildFile ("folder.frameworktest").createDirectory();
 
     editor->refreshPresetList();
-    EXPECT_EQ (shownItems (presetBox()), factoryItemsThen ({ ".sylvaran=100", "Loud=101", "two.dots=102" }));
+    EXPECT_EQ (shownItems (presetBox()), factoryItemsThen ({ ".frameworktest=100", "Loud=101", "two.dots=102" }));
 }
 
-TEST_F (PresetListTest, EachFactoryPresetLoadsItsValuesAndDropsMappingsAndSync)
+TEST_F (PresetListTest, EachFactoryPresetLoadsItsValuesAndDropsMappings)
 {
-    struct Case { int id; float color, asymmetry, frequency, stages, spread, stereo, wet; };
+    struct Case { int id; float depth, rate, spread, mix; };
 
     for (const auto& c : std::initializer_list<Case> {
-             { 1, 0.21f, 0.66f, 0.8f, 8.0f, 2.0f, 0.0f, 0.68f },
-             { 2, 0.21f, 0.66f, 0.8f, 8.0f, 2.0f, 1.0f, 0.68f },
-             { 3, 0.65f, 0.66f, 0.1f, 4.0f, 2.0f, 1.0f, 1.0f },
-             { 4, 0.65f, 0.66f, 0.1f, 4.0f, 2.0f, 0.0f, 1.0f },
+             { 1, 0.21f, 0.8f, 2.0f, 0.68f },
+             { 2, 0.75f, 2.5f, 1.0f, 1.0f },
          })
     {
         SCOPED_TRACE (c.id);
-        setNormalised ("PhaseSync", 1.0f);
-        setNormalised ("PhaseLfoFrequencySynced", 1.0f);
-        setNormalised ("PhaseColor", 0.5f);
+        setNormalised ("Depth", 0.5f);
         {
             const juce::SpinLock::ScopedLockType lock (processor.midiLearnLock);
-            processor.midiMap[7] = { "PhaseColor", 128, 127 };
+            processor.midiMap[7] = { "Depth", 128, 127 };
         }
         dispatchPendingMessages(); // the clearings those changes posted
 
         presetBox().setSelectedId (c.id, juce::sendNotificationSync);
 
-        EXPECT_FLOAT_EQ (valueOf ("PhaseColor"), c.color);
-        EXPECT_FLOAT_EQ (valueOf ("PhaseLfoAsymetry"), c.asymmetry);
-        EXPECT_FLOAT_EQ (valueOf ("PhaseLfoFrequency"), c.frequency);
-        EXPECT_FLOAT_EQ (valueOf ("PhaseNbStageActive"), c.stages);
-        EXPECT_FLOAT_EQ (valueOf ("PhaseSpread"), c.spread);
-        EXPECT_FLOAT_EQ (valueOf ("PhaseStereo"), c.stereo);
-        EXPECT_FLOAT_EQ (valueOf ("PhaseWetAmount"), c.wet);
-        EXPECT_FLOAT_EQ (valueOf ("PhaseSync"), 0.0f);
-        EXPECT_FLOAT_EQ (valueOf ("PhaseLfoFrequencySynced"), 2.0f);
+        EXPECT_FLOAT_EQ (valueOf ("Depth"), c.depth);
+        EXPECT_FLOAT_EQ (valueOf ("Rate"), c.rate);
+        EXPECT_FLOAT_EQ (valueOf ("Spread"), c.spread);
+        EXPECT_FLOAT_EQ (valueOf ("Mix"), c.mix);
         EXPECT_TRUE (processor.midiMap.empty());
 
         dispatchPendingMessages();
@@ -171,33 +161,33 @@ TEST_F (PresetListTest, EachFactoryPresetLoadsItsValuesAndDropsMappingsAndSync)
 
 TEST_F (PresetListTest, ChoosingAPresetAgainAfterAKnobMovedReloadsIt)
 {
-    presetBox().setSelectedId (3, juce::sendNotificationSync);
-    setNormalised ("PhaseColor", 0.0f);
+    presetBox().setSelectedId (2, juce::sendNotificationSync);
+    setNormalised ("Depth", 0.0f);
     dispatchPendingMessages();
     ASSERT_EQ (presetBox().getSelectedId(), 0);
-    EXPECT_EQ (presetBox().getTextWhenNothingSelected(), "brumesque");
+    EXPECT_EQ (presetBox().getTextWhenNothingSelected(), "wide");
 
-    presetBox().setSelectedId (3, juce::sendNotificationSync);
-    EXPECT_FLOAT_EQ (valueOf ("PhaseColor"), 0.65f);
+    presetBox().setSelectedId (2, juce::sendNotificationSync);
+    EXPECT_FLOAT_EQ (valueOf ("Depth"), 0.75f);
 }
 
 TEST_F (PresetListTest, UserPatchLoadsParametersAndMappings)
 {
-    SylvaranAudioProcessor source;
-    source.valueTreeState.getParameter ("PhaseSpread")->setValueNotifyingHost (0.5f);
-    source.valueTreeState.getParameter ("PhaseNbStageActive")->setValueNotifyingHost (1.0f);
-    source.midiMap[21] = { "PhaseWetAmount", 16384, 9000 };
+    FrameworkTestProcessor source;
+    source.valueTreeState.getParameter ("Spread")->setValueNotifyingHost (0.5f);
+    source.valueTreeState.getParameter ("Rate")->setValueNotifyingHost (1.0f);
+    source.midiMap[21] = { "Mix", 16384, 9000 };
     juce::MemoryBlock patch;
     source.getStateInformation (patch);
 
-    writePatch ("Mine.sylvaran", patch);
+    writePatch ("Mine.frameworktest", patch);
     editor->refreshPresetList();
     presetBox().setSelectedId (100, juce::sendNotificationSync);
 
-    EXPECT_FLOAT_EQ (valueOf ("PhaseSpread"), 1.0f);
-    EXPECT_FLOAT_EQ (valueOf ("PhaseNbStageActive"), 8.0f);
+    EXPECT_FLOAT_EQ (valueOf ("Spread"), 1.0f);
+    EXPECT_FLOAT_EQ (valueOf ("Rate"), 10.0f);
     ASSERT_EQ (processor.midiMap.size(), 1u);
-    EXPECT_EQ (processor.midiMap[21].paramID, "PhaseWetAmount");
+    EXPECT_EQ (processor.midiMap[21].paramID, "Mix");
     EXPECT_EQ (processor.midiMap[21].max, 9000);
     EXPECT_EQ (state(), patch);
 }
@@ -206,12 +196,12 @@ TEST_F (PresetListTest, UnusablePatchFilesLoadNothing)
 {
     juce::MemoryBlock valid;
     {
-        SylvaranAudioProcessor source;
-        source.valueTreeState.getParameter ("PhaseColor")->setValueNotifyingHost (1.0f);
+        FrameworkTestProcessor source;
+        source.valueTreeState.getParameter ("Depth")->setValueNotifyingHost (1.0f);
         source.getStateInformation (valid);
     }
 
-    const juce::String wrongRoot ("<?xml version=\"1.0\"?><Params><PARAM id=\"PhaseColor\" value=\"1\"/></Params>");
+    const juce::String wrongRoot ("<?xml version=\"1.0\"?><Params><PARAM id=\"Depth\" value=\"1\"/></Params>");
     juce::MemoryOutputStream wrongRootState;
     wrongRootState.writeInt (0x21324356);
     wrongRootState.writeInt ((int) wrongRoot.getNumBytesAsUTF8());
@@ -237,10 +227,10 @@ TEST_F (PresetListTest, UnusablePatchFilesLoadNothing)
     {
         SCOPED_TRACE (c.what);
         patchFolder().deleteRecursively();
-        writePatch ("Bad.sylvaran", c.content);
+        writePatch ("Bad.frameworktest", c.content);
         editor->refreshPresetList();
 
-        setNormalised ("PhaseColor", 0.3f);
+        setNormalised ("Depth", 0.3f);
         const auto before = state();
 
         presetBox().setSelectedId (100, juce::sendNotificationSync);
@@ -250,10 +240,10 @@ TEST_F (PresetListTest, UnusablePatchFilesLoadNothing)
     // A length beyond the data reads what is there: the bytes are all present
     // here, so it loads; it must not read past the end (the sanitizer build).
     patchFolder().deleteRecursively();
-    writePatch ("Long.sylvaran", hugeLength);
+    writePatch ("Long.frameworktest", hugeLength);
     editor->refreshPresetList();
     presetBox().setSelectedId (100, juce::sendNotificationSync);
-    EXPECT_FLOAT_EQ (valueOf ("PhaseColor"), 1.0f);
+    EXPECT_FLOAT_EQ (valueOf ("Depth"), 1.0f);
 }
 
 TEST_F (PresetListTest, PatchGoneSinceTheListWasBuiltLoadsNothing)
@@ -261,15 +251,15 @@ TEST_F (PresetListTest, PatchGoneSinceTheListWasBuiltLoadsNothing)
     for (const auto replaceByFolder : { false, true })
     {
         SCOPED_TRACE (replaceByFolder ? "replaced by a folder" : "deleted");
-        const auto patch = writePatch ("Gone.sylvaran", state());
+        const auto patch = writePatch ("Gone.frameworktest", state());
         editor->refreshPresetList();
-        ASSERT_EQ (presetBox().getItemId (4), 100);
+        ASSERT_EQ (presetBox().getItemId (2), 100);
 
         patch.deleteFile();
         if (replaceByFolder)
             patch.createDirectory();
 
-        setNormalised ("PhaseColor", 0.7f);
+        setNormalised ("Depth", 0.7f);
         const auto before = state();
         presetBox().setSelectedId (100, juce::sendNotificationSync);
         EXPECT_EQ (state(), before);

@@ -26,6 +26,10 @@ TEST_F (SylvaranParameters, HaveTheirIdsNamesAndOrderInOneGroup)
     };
 
     ParameterChecks::expectIdsAndNames (processor, expected);
+
+    EXPECT_EQ (processor.getName(), "sylvaran");
+    EXPECT_EQ (processor.editorWidth, 697);
+    EXPECT_EQ (processor.editorHeight, 583);
 }
 
 TEST_F (SylvaranParameters, FloatParametersHaveTheirRangesDefaultsAndLabels)
